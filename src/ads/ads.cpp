@@ -1,0 +1,5 @@
+#include "ads/ads.h"
+
+void Ads::ShowInterstitial() {}
+
+void Ads::ShowVideo() {}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/options.h"
+#include "platform/engine/engine.h"
+#include "platform/notify.h"
+#include "platform/prefs.h"
+
+namespace app {
+
+inline constexpr const char* kTitle = "Orchard Glow Slots";
+
+/// One run of the game: the engine and its services, with the first scene requested. It has no window; the
+/// desktop's main loop or the driver steps it.
+class Application {
+public:
+    Application(const Options& options, engine::Host& host, engine::SoundDevice& soundDevice);
+
+    engine::Engine& engine() { return engine_; }
+
+private:
+    prefs::Store store_;
+    notify::Schedule notifications_;
+    engine::Engine engine_;  // last, so that the game's objects end before the services that they use
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/application.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/main_loop.h"
+#include "platform/desktop/speakers.h"
+
+namespace {
+
+int play(const app::Options& given)
+{
+    desktop::catchQuitSignals();
+    app::Options options = given;
+    if (options.dataDir.empty()) {
+        options.dataDir = desktop::userDataFolder();
+    }
+    desktop::DesktopHost host;
+    desktop::Speakers speakers;
+    app::Application application{options, host, speakers};
+    desktop::Window window{desktop::Window::Kind::Desktop, app::kTitle, options.size};
+    speakers.open();
+    desktop::runMainLoop(application.engine(), window, options.frames);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return app::runProgram(app::Program::Game, argc, argv, play);
+}

@@ -1,0 +1,40 @@
+#include "app/scene_list.h"
+
+#include "scenes/scenes.h"
+
+namespace app {
+namespace {
+
+struct Entry {
+    const char* name;
+    void (*build)(const scenes::Settings&);
+};
+
+constexpr std::array kScenes{
+    Entry{"Loading", scenes::buildLoading},
+    Entry{"Plumtide", scenes::buildPlumtide},
+};
+
+}  // namespace
+
+std::vector<std::string> sceneNames()
+{
+    std::vector<std::string> names;
+    names.reserve(kScenes.size());
+    for (const Entry& entry : kScenes) {
+        names.emplace_back(entry.name);
+    }
+    return names;
+}
+
+std::vector<engine::Scene> sceneList(const scenes::Settings& settings)
+{
+    std::vector<engine::Scene> list;
+    list.reserve(kScenes.size());
+    for (const Entry& entry : kScenes) {
+        list.push_back({entry.name, [entry, settings] { entry.build(settings); }});
+    }
+    return list;
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "platform/desktop/batcher.h"
+
+#include "platform/desktop/typesetter.h"
+
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr int kPageSize = 1024;  // design pixels
+
+Bitmap::Pixel premultiplied(Color color)
+{
+    const auto byte = [&](float channel) {
+        return static_cast<std::uint8_t>(std::lround(clamp01(channel * color.a) * 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Color blend(Color from, Color to, float share)
+{
+    return {interpolate(from.r, to.r, share), interpolate(from.g, to.g, share), interpolate(from.b, to.b, share),
+            from.a};
+}
+
+Color colorOf(const Letter& letter, const TextRun& run)
+{
+    for (const TextRun::Span& span : run.spans) {
+        if (letter.byte >= span.begin && letter.byte < span.end) {
+            return span.color;
+        }
+    }
+    return run.style.color;
+}
+
+/// Takes a glyph's pixels to the screen. A text that is neither turned nor stretched lands on whole pixels.
+Placement placementAt(Vec2 pen, const TextRun& run)
+{
+    const Placement placed{run.placement(pen), run.placement.right / run.sharpScale,
+                           run.placement.down / run.sharpScale};
+    const bool isStill = glm::distance(placed.right, Vec2{1, 0}) + glm::distance(placed.down, Vec2{0, 1}) < 0.004F;
+    return isStill ? Placement{.origin = glm::round(placed.origin)} : placed;
+}
+
+std::array<Vertex, 6> quad(const Placement& placement, Rect area, Color top, Color bottom)
+{
+    const auto corner = [&](Vec2 which) {
+        return Vertex{{placement(area.corner() + area.size() * which), 1}, which, which.y == 0 ? top : bottom};
+    };
+    return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+}  // namespace
+
+Batcher::Batcher(const Assets& assets, Fonts& fonts, int density)
+    : assets_(assets), fonts_(fonts), density_(density), atlas_(kPageSize * density)
+{
+}
+
+void Batcher::build(const DrawList& list)
+{
+    vertices_.clear();
+    batches_.clear();
+    for (const DrawCommand& command : list.commands()) {
+        if (const auto* triangles = std::get_if<TriangleRun>(&command.run)) {
+            add(list.verticesOf(*triangles), entryFor(triangles->texture), command.clip, triangles->opaque);
+        } else {
+            addText(std::get<TextRun>(command.run), command.clip);
+        }
+    }
+}
+
+const AtlasEntry& Batcher::entryFor(const Texture* texture)
+{
+    auto known = pictures_.find(texture);
+    if (known == pictures_.end()) {
+        const Bitmap bitmap = texture != nullptr ? readPng(assets_.pictureFile(texture->name, density_))
+                                                 : Bitmap{1, 1, premultiplied(kWhite)};
+        known = pictures_.emplace(texture, atlas_.add(bitmap)).first;
+    }
+    return known->second;
+}
+
+const Batcher::Glyph& Batcher::glyphFor(Font font, char32_t character, float size, float outline)
+{
+    const auto [known, isNew] = glyphs_.try_emplace({font, character, size, outline});
+    if (isNew) {
+        const auto [bitmap, offset] = fonts_.rasterise(font, character, size, outline);
+        if (!bitmap.pixels.empty()) {
+            known->second = {atlas_.add(bitmap), Rect::at(offset, {bitmap.width, bitmap.height})};
+        }
+    }
+    return known->second;
+}
+
+void Batcher::addText(const TextRun& run, Rect clip)
+{
+    const Typeset set = typeset(run, fonts_);
+    if (run.style.outline > 0) {
+        addLetters(run, set, true, clip);
+    }
+    addLetters(run, set, false, clip);
+    if (run.caret) {
+        const float size = set.size * run.sharpScale;
+        const Rect bar{1, -0.85F * size, std::ceil(size / 12), size};
+        add(quad(placementAt(set.end, run), bar, run.style.color, run.style.color), entryFor(nullptr), clip, false);
+    }
+}
+
+void Batcher::addLetters(const TextRun& run, const Typeset& set, bool outlines, Rect clip)
+{
+    const TextStyle& style = run.style;
+    const float size = set.size * run.sharpScale;
+    const float capitals = fonts_.capitalHeight(style.font) * size;
+    for (const Letter& letter : set.letters) {
+        const Glyph& glyph =
+            glyphFor(style.font, letter.character, size, outlines ? style.outline * run.sharpScale : 0);
+        if (glyph.area.isEmpty()) {
+            continue;
+        }
+        // An outline fades faster than its letter, or it would show through and darken it.
+        const Color color = outlines ? style.outlineColor.faded(style.color.a) : colorOf(letter, run);
+        const auto shaded = [&](float y) {
+            return style.shade && !outlines ? blend(color, *style.shade, 1 + y / capitals) : color;
+        };
+        add(quad(placementAt(letter.pen, run), glyph.area, shaded(glyph.area.y), shaded(glyph.area.bottom())),
+            glyph.entry, clip, false);
+    }
+}
+
+void Batcher::add(std::span<const Vertex> vertices, const AtlasEntry& entry, Rect clip, bool opaque)
+{
+    if (batches_.empty() || std::tie(batches_.back().texture, batches_.back().clip, batches_.back().opaque) !=
+                                std::tie(entry.texture, clip, opaque)) {
+        batches_.push_back({entry.texture, clip, opaque, static_cast<int>(vertices_.size()), 0});
+    }
+    batches_.back().vertexCount += static_cast<int>(vertices.size());
+    for (const Vertex& vertex : vertices) {
+        vertices_.push_back(
+            {vertex.position, entry.uv.corner() + entry.uv.size() * vertex.uv, premultiplied(vertex.color)});
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,22 @@
+// The engine, as game code sees it. docs/architecture.md has the order of a frame.
+#pragma once
+
+#include "platform/engine/animation.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/gui.h"
+#include "platform/engine/host.h"
+#include "platform/engine/input.h"
+#include "platform/engine/light.h"
+#include "platform/engine/line.h"
+#include "platform/engine/log.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/particles.h"
+#include "platform/engine/physics.h"
+#include "platform/engine/random.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/sound.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/strings.h"
+#include "platform/engine/text.h"
+#include "platform/engine/ui.h"
+#include "platform/engine/world.h"

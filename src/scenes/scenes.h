@@ -1,0 +1,11 @@
+// Each of these makes one scene's objects in engine::world().
+#pragma once
+
+#include "scenes/settings.h"
+
+namespace scenes {
+
+void buildLoading(const Settings& settings);
+void buildPlumtide(const Settings& settings);
+
+}  // namespace scenes
