@@ -1,6 +1,6 @@
 #include "drive/state.h"
 
-#include "profile/user_data.h"
+#include "slots/corvane_slots.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +46,21 @@ Json describeProfile(const UserData* profile)
     };
 }
 
+Json describeSlots(const CorvaneSlots* machine)
+{
+    if (machine == nullptr) {
+        return nullptr;
+    }
+    Json lines = Json::array();
+    for (const LineInfo& line : machine->linesInfo.lineInfo) {
+        lines.push_back(line.LineNumbers.rows());
+    }
+    return {
+        {"spinning", machine->spinning},   {"lineCount", machine->lineCount}, {"totalPayout", machine->totalPayout},
+        {"faceIcons", machine->faceIcons}, {"blankReel", machine->blankReel}, {"lines", lines},
+    };
+}
+
 }  // namespace
 
 Json describeState(Driver& driver)
@@ -58,7 +73,7 @@ Json describeState(Driver& driver)
         {"controls", describeControls(driver)},
         {"prefs", describePrefs()},
         {"profile", describeProfile(UserData::find())},
-        {"slots", nullptr},
+        {"slots", describeSlots(engine::world().findComponent<CorvaneSlots>())},
     };
 }
 

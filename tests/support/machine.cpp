@@ -1,0 +1,82 @@
+#include "support/machine.h"
+
+namespace test {
+namespace {
+
+void waitForStop(TestGame& game)
+{
+    const CorvaneSlots& machine = the<CorvaneSlots>();
+    EXPECT_TRUE(game->waitUntil([&] { return !machine.spinning; }, 10)) << "the reels never stopped";
+}
+
+}  // namespace
+
+CorvaneSlots& startMachine(TestGame& game, prefs::Values stored, std::uint64_t seed)
+{
+    stored.merge(prefs::Values{{"Coins", 500.0F},
+                               {"Level", 1},
+                               {"Experience", 0.0F},
+                               {"LastLevelExperience", 0.0F},
+                               {"ExperienceToLevel", 1000.0F},
+                               {"BonusGame", 4},
+                               {"ReviewCounter", 1},
+                               {"rateUsCounter", 0}});
+    game.store(stored);
+    game.start("Plumtide", seed);
+    game->wait(0.5);
+    return the<CorvaneSlots>();
+}
+
+void spin(TestGame& game, std::string_view button)
+{
+    game.press(button);
+    waitForStop(game);
+}
+
+void beginSpinTo(TestGame& game, const std::array<int, 9>& face, const LinePositions& blanks)
+{
+    auto& machine = the<CorvaneSlots>();
+    game.press("Spin");
+    ASSERT_TRUE(game->waitUntil([&] { return machine.reelInfo.front().spinning; }, 1)) << "the spin was refused";
+    machine.faceIcons = face;
+    machine.blankReel = blanks;
+    machine.CalculatePayout();
+}
+
+void spinTo(TestGame& game, const std::array<int, 9>& face, const LinePositions& blanks)
+{
+    beginSpinTo(game, face, blanks);
+    waitForStop(game);
+}
+
+void enterBonus(TestGame& game, BonusKind kind, std::uint64_t seed)
+{
+    startMachine(game, {{"BonusGame", static_cast<int>(kind) - 1}, {"FreeBonusActive", 1}}, seed);
+    game.press("CollectBonus");
+    game->wait(3);
+    EXPECT_TRUE(game->waitUntil([&] { return game->scene() != "Plumtide" || game.offers("Chest"); }, 2));
+}
+
+float enterGamble(TestGame& game, std::uint64_t seed)
+{
+    const CorvaneSlots* machine = &startMachine(game, {}, seed);
+    for (std::uint64_t retries = 0; !machine->userData->winDoubleBet || !game.offers("PayTable");) {
+        if (!game.offers("Spin")) {  // a bonus came first
+            machine = &startMachine(game, {}, seed + (++retries << 32U));
+        }
+        spin(game);
+    }
+    const float stake = machine->totalPayout;
+    game.press("PayTable");
+    EXPECT_TRUE(game.waitForScene("Blackjack", 1));
+    return stake;
+}
+
+void closeAdvert(TestGame& game)
+{
+    if (game.offers("CloseAdvert")) {
+        game.press("CloseAdvert");
+    }
+}
+
+}  // namespace test
