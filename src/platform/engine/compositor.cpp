@@ -15,6 +15,7 @@ namespace {
 /// What an object inherits from its ancestors.
 struct Inherited {
     Mat4 matrix{1};
+    Vec3 sortingPoint{0};
     Rect clip = Rect::at({0, 0}, screenSize());
     float opacity = 1;
     int layer = 0;
@@ -33,6 +34,9 @@ void collect(const Object& object, Inherited state, std::vector<Visible>& found)
         return;
     }
     state.matrix *= object.localMatrix();
+    if (!object.behindParent) {
+        state.sortingPoint = state.matrix[3];
+    }
     state.opacity *= clamp01(object.opacity);
     state.layer = object.layer.value_or(state.layer);
     if (const auto* mask = object.get<Mask>()) {
@@ -41,15 +45,21 @@ void collect(const Object& object, Inherited state, std::vector<Visible>& found)
     if (const auto* canvas = object.get<Canvas>()) {
         state.canvas = canvas;
     }
+    const auto collectChildren = [&](bool behind) {
+        for (const Object* child : object.children()) {
+            if (child->behindParent == behind) {
+                collect(*child, state, found);
+            }
+        }
+    };
+    collectChildren(true);
     for (const auto& component : object.components()) {
         if (const auto* renderer = dynamic_cast<const Renderer*>(component.get());
             renderer != nullptr && renderer->enabled) {
             found.push_back({renderer, state});
         }
     }
-    for (const Object* child : object.children()) {
-        collect(*child, state, found);
-    }
+    collectChildren(false);
 }
 
 void draw(const Visible& visible, DrawContext context)
@@ -65,7 +75,7 @@ void drawThrough(const Camera& camera, std::vector<Visible> all, DrawContext con
     std::erase_if(all,
                   [&](const Visible& one) { return one.state.canvas != nullptr || one.state.layer != camera.layer; });
     for (Visible& one : all) {
-        one.remoteness = camera.remoteness(Vec3{one.state.matrix[3]});
+        one.remoteness = camera.remoteness(one.state.sortingPoint);
     }
     std::ranges::stable_sort(all, {}, [](const Visible& one) {
         return std::pair{one.renderer->order, -one.remoteness};

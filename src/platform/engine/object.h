@@ -31,6 +31,8 @@ public:
     float opacity = 1;
     /// Which cameras see this object and its descendants; the parent's if not set, and 0 at the root.
     std::optional<int> layer;
+    /// Draws this just before its parent and not after it; a camera takes it to be as far away as the parent.
+    bool behindParent = false;
 
     // The pose in the world.
     Vec3 position() const;
