@@ -1,31 +1,70 @@
 #include "app/application.h"
 
+#include "ads/consent.h"
+#include "ads/keys.h"
 #include "app/scene_list.h"
 #include "build_settings.h"
 #include "profile/hand_off.h"
+#include "scenes/advert_look.h"
 
 #include <random>
 
 namespace app {
 namespace {
 
-scenes::Settings sceneSettings()
+/// The command line holds over the build, and where neither names a host the stand-ins answer.
+std::string endpoint(const Options& options, const std::string& builtHost, const char* path)
 {
-    return {.storeHost = build::kStoreHost, .privacyHost = build::kPrivacyHost};
+    std::string host = options.services.empty() ? builtHost : options.services;
+    host.erase(host.find_last_not_of('/') + 1);
+    return (host.empty() ? std::string{web::kInProcess} : host) + path;
+}
+
+scenes::Settings sceneSettings(const Options& options)
+{
+    return {
+        .storeHost = build::kStoreHost,
+        .privacyHost = build::kPrivacyHost,
+        .countryCodeUrl = endpoint(options, build::kCountryCodeHost, "/slots/country-code.php"),
+        .leaderboardUrl = endpoint(options, build::kLeaderboardHost, "/lb/"),
+        .leaderboardPublicCode = build::kLeaderboardPublicCode,
+        .leaderboardPrivateCode = build::kLeaderboardPrivateCode,
+    };
+}
+
+void resetAdvertStatics(const Options& options)
+{
+    AdsKey::URL = endpoint(options, build::kAdSettingsHost, "/slots/brimworks-ads.php");
+    AdsKey::androidVideoKey = build::kVideoNetworkAppId;
+    MediationKey::mediationKey = build::kMediationKey;
+    Plugins::FirstNetworkKeys::androidAppID = build::kFirstNetworkAppId;
+    Plugins::FirstNetworkKeys::androidBannerKey = build::kFirstNetworkBannerId;
+    Plugins::FirstNetworkKeys::androidInterstitialKey = build::kFirstNetworkInterstitialId;
+    Consent::AgreeBool = Consent::windowClosed = false;
+}
+
+std::unique_ptr<web::Transport> transportTo(services::StandIns& standIns)
+{
+    return web::inProcessTransport(std::bind_front(&services::StandIns::answer, &standIns), web::httpTransport());
 }
 
 }  // namespace
 
 Application::Application(const Options& options, engine::Host& host, engine::SoundDevice& soundDevice)
-    : store_(options.dataDir), notifications_(host), engine_({
-                                                         .host = host,
-                                                         .soundDevice = soundDevice,
-                                                         .seed = options.seed ? *options.seed : std::random_device{}(),
-                                                         .windowSize = options.size.value_or(engine::kDesignSize),
-                                                         .scenes = sceneList(sceneSettings()),
-                                                         .afterSteps = [this] { store_.commit(); },
-                                                     })
+    : store_(options.dataDir), notifications_(host),
+      standIns_(options.dataDir, {build::kLeaderboardPublicCode, build::kLeaderboardPrivateCode}),
+      web_(transportTo(standIns_)), adverts_(scenes::advertLook()),
+      engine_({
+          .host = host,
+          .soundDevice = soundDevice,
+          .seed = options.seed ? *options.seed : std::random_device{}(),
+          .windowSize = options.size.value_or(engine::kDesignSize),
+          .scenes = sceneList(sceneSettings(options)),
+          .beforeSteps = [this] { web_.poll(); },
+          .afterSteps = [this] { store_.commit(); },
+      })
 {
+    resetAdvertStatics(options);
     resetHandOff();
     if (!options.scene.empty()) {
         engine::loadScene(options.scene);

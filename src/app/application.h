@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/ads.h"
 #include "platform/engine/engine.h"
 #include "platform/notify.h"
 #include "platform/prefs.h"
+#include "platform/web.h"
+#include "services/stand_ins.h"
 
 namespace app {
 
@@ -20,6 +23,9 @@ public:
 private:
     prefs::Store store_;
     notify::Schedule notifications_;
+    services::StandIns standIns_;
+    web::Client web_;
+    adverts::Networks adverts_;
     engine::Engine engine_;  // last, so that the game's objects end before the services that they use
 };
 

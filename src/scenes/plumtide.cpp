@@ -1,4 +1,5 @@
 #include "profile/user_data.h"
+#include "scenes/consent_panel.h"
 #include "scenes/kit/stage.h"
 #include "scenes/profile_template.h"
 #include "scenes/scenes.h"
@@ -7,11 +8,12 @@ namespace scenes {
 
 using namespace engine;
 
-void buildPlumtide(const Settings& /*settings*/)
+void buildPlumtide(const Settings& settings)
 {
     const Stage stage = Stage::canvas(world().create("Orchard"), -2);
     stage.picture("Title", image("loading/title"));
     UserData::createOnce(profileTemplate(), stage.object());
+    addConsent(settings);
 }
 
 }  // namespace scenes

@@ -8,6 +8,11 @@ namespace scenes {
 struct Settings {
     std::string storeHost;
     std::string privacyHost;
+    std::string countryCodeUrl;
+    /// Ends in "/".
+    std::string leaderboardUrl;
+    std::string leaderboardPublicCode;
+    std::string leaderboardPrivateCode;
 };
 
 }  // namespace scenes

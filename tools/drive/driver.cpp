@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace drive {
 
@@ -43,6 +44,11 @@ Driver::~Driver() = default;
 
 void Driver::frame()
 {
+    // A real server does not keep up with the simulated clock.
+    if (web::client().isWaitingForNetwork() && !engine().isPaused()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>{kFrameSeconds});
+    }
+    web::client().setConnected(host_.online);
     host_.moveClock(kFrameSeconds);
     engine().step(kFrameSeconds);
     if (engine().isQuitRequested()) {

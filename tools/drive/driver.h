@@ -16,6 +16,7 @@ public:
     Driver(const app::Options& options, engine::Instant now);
     ~Driver();
 
+    /// Takes a frame's real time while an HTTP request is open.
     void frame();
     void wait(double seconds);
     /// Runs frames until `condition` holds. False if it still does not after `seconds`.

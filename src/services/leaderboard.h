@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/sqlite.h"
+
+#include <filesystem>
+
+namespace services {
+
+/// The stand-in leaderboard's entries, best first, and of equal scores the older first. An entry is written as
+/// name|score|seconds|text|date|index. Every failure throws.
+class Leaderboard {
+public:
+    static constexpr int kLongestList = 1000;
+
+    struct Entry {
+        std::string name;
+        int score = 0;
+        int seconds = 0;
+        std::string text{};
+    };
+
+    explicit Leaderboard(const std::filesystem::path& folder);
+
+    /// Replaces an entry of the same name.
+    void add(const Entry& entry);
+    void remove(const std::string& name);
+    /// The best entries, one a line.
+    std::string list();
+    /// Empty if nobody holds the name.
+    std::string find(const std::string& name);
+
+private:
+    sqlite::Database database_;
+};
+
+}  // namespace services
