@@ -1,0 +1,80 @@
+#include "ads/consent.h"
+#include "advert_fixture.h"
+
+namespace {
+
+using test::AdvertPlayer;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+struct ConsentStep : testing::Test, AdvertPlayer {};
+
+TEST_F(ConsentStep, AMarkedPlayerGetsNoAdvertsAndNoMachineUntilTheyAgree)
+{
+    server.reply(kSettings, {.body = "ad|2|1|2|2"});
+    server.reply(kCountry, {.body = "EU|1"});
+    startAndSettle();
+    game.press("PrivacyPolicy");
+    EXPECT_THAT(game->host().openedUrls, ElementsAre(EndsWith("/privacy-policy.html")));
+    game.press("DisAgree");
+    game->tap({400, 700});
+    game->wait(20);
+
+    EXPECT_TRUE(game.shows("In order to play the game you must agree"));
+    EXPECT_EQ(game.profile().experience, 0);
+    EXPECT_FALSE(prefs::store().has("AgreeBool"));
+    EXPECT_EQ(logged("initialised") + logged("loading"), 0);
+
+    game.press("Agree");
+    game->wait(0.2);
+    EXPECT_EQ(logged("AgreeBool=True"), 1);
+    EXPECT_EQ(logged("type 4 with consent True"), 1);
+    EXPECT_TRUE(game.shows("network banner"));
+
+    start();
+    EXPECT_TRUE(Consent::windowClosed);
+    settle();
+    EXPECT_EQ(server.requests(kCountry).size(), 1);
+}
+
+TEST(CountryCode, OnlyAWellFormedReplyDecides)
+{
+    enum Outcome { Asks, Agrees, LeavesOpen };
+    const std::vector<std::pair<web::Response, Outcome>> cases{
+        {{.body = "EU|1\r\n"}, Asks},
+        {{.body = "|1|x"}, Asks},
+        {{.body = "US|0"}, Agrees},
+        {{.body = "US|11"}, Agrees},
+        {{.body = "<html>Welcome</html>"}, LeavesOpen},
+        {{.status = 500, .body = "US|0"}, LeavesOpen},
+        {{.body = "US|0|" + std::string(web::kLargestBody, 'x')}, LeavesOpen},
+    };
+    for (const auto& [reply, outcome] : cases) {
+        SCOPED_TRACE(reply.body.substr(0, 30));
+        AdvertPlayer player;
+        player.server.reply(AdvertPlayer::kCountry, reply);
+        player.startAndSettle();
+
+        EXPECT_EQ(player.game.offers("Agree"), outcome == Asks);
+        EXPECT_EQ(Consent::windowClosed, outcome != Asks);
+        EXPECT_EQ(Consent::AgreeBool, outcome == Agrees);
+        EXPECT_EQ(prefs::store().has("AgreeBool"), outcome == Agrees);
+    }
+}
+
+TEST_F(ConsentStep, AfterAFailureAdvertsStartWithoutConsentAndTheNextStepAsksAgain)
+{
+    server.reply(kCountry, {.body = "EU|1"});
+    start();
+    game->host().online = false;
+    settle();
+    EXPECT_EQ(logged("type 128 with consent False"), 2);
+
+    game->host().online = true;
+    engine::loadScene("Plumtide");
+    game->frame();
+    settle();
+    EXPECT_TRUE(game.offers("Agree"));
+}
+
+}  // namespace
