@@ -13,6 +13,7 @@ struct Entry {
 constexpr std::array kScenes{
     Entry{"Loading", scenes::buildLoading},
     Entry{"Plumtide", scenes::buildPlumtide},
+    Entry{"HorseRaceGame", scenes::buildHorseRace},
 };
 
 }  // namespace

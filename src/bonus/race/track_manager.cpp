@@ -1,0 +1,20 @@
+#include "bonus/race/track_manager.h"
+
+using namespace engine;
+
+float lineX(std::string_view tag)
+{
+    return Ref<Object>
+    {
+        world().findByTag(tag)
+        } -> position().x;
+}
+
+void TrackManager::onFirstFrame()
+{
+    const Vec2 first = object().children().at(0)->localPosition;
+    for (Object* tile : object().children()) {
+        tile->localPosition = {first.x + trackWidth, first.y, 0};
+        trackWidth += tile->require<SpriteRenderer>().sprite.size().x;
+    }
+}
