@@ -14,6 +14,7 @@ constexpr std::array kScenes{
     Entry{"Loading", scenes::buildLoading},
     Entry{"Plumtide", scenes::buildPlumtide},
     Entry{"HorseRaceGame", scenes::buildHorseRace},
+    Entry{"memorygame_trio", scenes::buildMemory},
 };
 
 }  // namespace

@@ -8,5 +8,6 @@ namespace scenes {
 void buildHorseRace(const Settings& settings);
 void buildLoading(const Settings& settings);
 void buildPlumtide(const Settings& settings);
+void buildMemory(const Settings& settings);
 
 }  // namespace scenes
