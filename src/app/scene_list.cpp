@@ -15,6 +15,7 @@ constexpr std::array kScenes{
     Entry{"Plumtide", scenes::buildPlumtide},
     Entry{"HorseRaceGame", scenes::buildHorseRace},
     Entry{"memorygame_trio", scenes::buildMemory},
+    Entry{"WheelOfFortune", scenes::buildWheel},
 };
 
 }  // namespace

@@ -9,5 +9,6 @@ void buildHorseRace(const Settings& settings);
 void buildLoading(const Settings& settings);
 void buildPlumtide(const Settings& settings);
 void buildMemory(const Settings& settings);
+void buildWheel(const Settings& settings);
 
 }  // namespace scenes
