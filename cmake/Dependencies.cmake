@@ -12,3 +12,9 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Only the parts of Bullet that rigid bodies need: every library that is linked adds to the start-up time.
+find_package(Bullet REQUIRED)
+add_library(bullet INTERFACE)
+target_include_directories(bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(bullet INTERFACE ${BULLET_DYNAMICS_LIBRARY} ${BULLET_COLLISION_LIBRARY} ${BULLET_MATH_LIBRARY})
