@@ -16,6 +16,7 @@ constexpr std::array kScenes{
     Entry{"HorseRaceGame", scenes::buildHorseRace},
     Entry{"memorygame_trio", scenes::buildMemory},
     Entry{"WheelOfFortune", scenes::buildWheel},
+    Entry{"demoDice", scenes::buildDice},
 };
 
 }  // namespace
