@@ -17,6 +17,7 @@ constexpr std::array kScenes{
     Entry{"memorygame_trio", scenes::buildMemory},
     Entry{"WheelOfFortune", scenes::buildWheel},
     Entry{"demoDice", scenes::buildDice},
+    Entry{"Lobby", scenes::buildLobby},
 };
 
 }  // namespace
