@@ -39,19 +39,31 @@ ParticleSystem& addFireflies(const Stage& stage, Rect area)
 {
     const Vec2 reach = stage.toUnits(area.size() / 2.0F);
     const Vec2 drift = stage.toUnits({14, 10});
-    return stage.add("Fireflies", area.centre())
-        .add<ParticleSystem>(ParticleRecipe{
-            .frames = {stage.sprite(image("common/glow"))},
-            .perSecond = 4,
-            .burst = 8,
-            .position = {-reach, reach},
-            .velocity = {-drift, drift},
-            .seconds = {2, 4.5F},
-            .scale = {0.12F, 0.3F},
-            .color = kPaleGold,
-            .fadeIn = 0.3F,
-            .fadeOut = 0.5F,
-        });
+    return stage.particles("Fireflies", area.centre(),
+                           {.frames = {stage.sprite(image("common/glow"))},
+                            .perSecond = 4,
+                            .burst = 8,
+                            .position = {-reach, reach},
+                            .velocity = {-drift, drift},
+                            .seconds = {2, 4.5F},
+                            .scale = {0.12F, 0.3F},
+                            .color = kPaleGold,
+                            .fadeIn = 0.3F,
+                            .fadeOut = 0.5F});
+}
+
+void addGlints(const Stage& stage, Rect area, float perSecond)
+{
+    const Vec2 reach = stage.toUnits(area.size() / 2.0F);
+    stage.particles("Glints", area.centre(),
+                    {.frames = {stage.sprite(image("common/sparkle"))},
+                     .perSecond = perSecond,
+                     .position = {-reach, reach},
+                     .seconds = {0.5F, 0.9F},
+                     .scale = {0.5F, 1.1F},
+                     .spin = {-90, 90},
+                     .fadeIn = 0.4F,
+                     .fadeOut = 0.6F});
 }
 
 }  // namespace scenes

@@ -16,5 +16,7 @@ engine::Clip flipBook(std::string name, std::vector<engine::Image> frames, float
 
 /// Lets fireflies drift about in `area`.
 engine::ParticleSystem& addFireflies(const Stage& stage, engine::Rect area);
+/// Lets glints come and go in `area`.
+void addGlints(const Stage& stage, engine::Rect area, float perSecond);
 
 }  // namespace scenes

@@ -67,6 +67,13 @@ Text& Stage::text(std::string name, std::string content, const TextStyle& style,
     return renderer;
 }
 
+ParticleSystem& Stage::particles(std::string name, Vec2 at, ParticleRecipe recipe) const
+{
+    auto& system = add(std::move(name), at).add<ParticleSystem>(std::move(recipe));
+    system.order = order_;
+    return system;
+}
+
 Sprite Stage::sprite(const Image& image, Vec2 pivot) const
 {
     return {image, pixelsPerUnit_, pivot};

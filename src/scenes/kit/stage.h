@@ -30,6 +30,7 @@ public:
                                     engine::Vec2 size) const;
     engine::Text& text(std::string name, std::string content, const engine::TextStyle& style, engine::Vec2 at,
                        float maxWidth = 0) const;
+    engine::ParticleSystem& particles(std::string name, engine::Vec2 at, engine::ParticleRecipe recipe) const;
 
     /// A sprite that shows at its design size on this stage.
     engine::Sprite sprite(const engine::Image& image, engine::Vec2 pivot = engine::Vec2{0.5F}) const;
