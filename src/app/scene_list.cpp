@@ -13,6 +13,8 @@ struct Entry {
 constexpr std::array kScenes{
     Entry{"Loading", scenes::buildLoading},
     Entry{"Plumtide", scenes::buildPlumtide},
+    // Despite its name, the card gamble.
+    Entry{"Blackjack", scenes::buildBlackjack},
     Entry{"HorseRaceGame", scenes::buildHorseRace},
     Entry{"memorygame_trio", scenes::buildMemory},
     Entry{"WheelOfFortune", scenes::buildWheel},

@@ -10,6 +10,7 @@ void buildHorseRace(const Settings& settings);
 void buildLoading(const Settings& settings);
 void buildLobby(const Settings& settings);
 void buildPlumtide(const Settings& settings);
+void buildBlackjack(const Settings& settings);
 void buildMemory(const Settings& settings);
 void buildWheel(const Settings& settings);
 
