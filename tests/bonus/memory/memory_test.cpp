@@ -57,6 +57,29 @@ struct MemoryGame : testing::Test {
     Ref<Shuffle> deck;
 };
 
+TEST_F(MemoryGame, ThePrizeShownIsThePrizeCredited)
+{
+    std::set<int> prizes;
+    for (int seed = 1; seed <= 16; ++seed) {
+        test::enterBonus(game, test::BonusKind::Memory, seed);
+        const float before = game.profile().coins;
+        while (game.offers("Card")) {
+            ASSERT_FALSE(game.offers("Leave"));
+            game.press("Card");
+        }
+        const int prize = (*std::ranges::find(cards(), true, &MemoryCard::winner))->cardValue;
+        prizes.insert(prize);
+        game->wait(0.5);
+        EXPECT_THAT(game->texts(), testing::Contains(" You win " + toText(prize) + " coins"));
+
+        game.press("Leave");  // while the reveal still runs
+        ASSERT_TRUE(game.waitForScene("Plumtide", 1));
+        game->wait(1);
+        EXPECT_EQ(game.profile().coins, before + static_cast<float>(prize));
+    }
+    EXPECT_THAT(prizes, ElementsAre(1000, 2000, 3000, 5000));
+}
+
 TEST_F(MemoryGame, DealsThreeOfEachPictureOnTheGrid)
 {
     deal(3);

@@ -39,6 +39,25 @@ struct WheelBonus : testing::Test {
     test::TestGame game;
 };
 
+TEST_F(WheelBonus, TheLastSliceUnderThePointerIsThePrizeCredited)
+{
+    for (int seed = 1; seed <= 16; ++seed) {
+        test::enterBonus(game, test::BonusKind::Wheel, seed);
+        const float before = game.profile().coins;
+        EXPECT_FALSE(game.offers("Leave") || game.offers("SpinAgain"));
+        float prize = spin();
+        if (seed % 2 == 0) {
+            game.press("SpinAgain");
+            prize = spin();
+            EXPECT_FALSE(game.offers("SpinAgain") || game.offers("Wheel"));
+        }
+        game.press("Leave");
+        ASSERT_TRUE(game.waitForScene("Plumtide", 1));
+        game->wait(1);
+        EXPECT_EQ(game.profile().coins, before + prize);
+    }
+}
+
 TEST_F(WheelBonus, DraggingThePrizeAwayFromThePointerWithdrawsItUntilTheNextSpin)
 {
     game.start("WheelOfFortune");
