@@ -76,8 +76,8 @@ private:
 
 void addCelebration(const Stage& stage, AppDemo& game)
 {
-    ParticleRecipe coins{
-        .frames = {},
+    const ParticleRecipe coins{
+        .frames = spinningCoin(stage),
         .perSecond = 14,
         .burst = 24,
         .position = {{-150, 0}, {150, 0}},
@@ -87,9 +87,6 @@ void addCelebration(const Stage& stage, AppDemo& game)
         .scale = {0.55F, 0.9F},
         .spin = {-120, 120},
     };
-    for (const Image& frame : image("common/coin").cells(6)) {
-        coins.frames.push_back(stage.sprite(frame));
-    }
     Object& fountain = stage.add("Coins", {240, 110});
     fountain.add<ParticleSystem>(coins);
     fountain.add<Celebration>(game);

@@ -43,13 +43,9 @@ void addBoard(const Stage& stage, Game& game)
 
 void addCoinBurst(const Stage& stage, Vec2 at)
 {
-    std::vector<Sprite> frames;
-    for (const Image& cell : image("common/coin").cells(6)) {
-        frames.push_back(stage.sprite(cell));
-    }
     stage.add("Coins", at)
         .add<ParticleSystem>(ParticleRecipe{
-            .frames = frames,
+            .frames = spinningCoin(stage),
             .burst = 24,
             .velocity = {{-220, -420}, {220, -120}},
             .acceleration = {0, 620},

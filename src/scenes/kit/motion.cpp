@@ -35,6 +35,15 @@ Clip flipBook(std::string name, std::vector<Image> frames, float seconds)
             }};
 }
 
+std::vector<Sprite> spinningCoin(const Stage& stage)
+{
+    std::vector<Sprite> frames;
+    for (const Image& cell : image("common/coin").cells(6)) {
+        frames.push_back(stage.sprite(cell));
+    }
+    return frames;
+}
+
 ParticleSystem& addFireflies(const Stage& stage, Rect area)
 {
     const Vec2 reach = stage.toUnits(area.size() / 2.0F);

@@ -14,6 +14,9 @@ engine::Clip revolve(float seconds);
 /// Shows `frames` in turn on the object's sprite renderer, for ever.
 engine::Clip flipBook(std::string name, std::vector<engine::Image> frames, float seconds);
 
+/// The frames of a particle that is a coin.
+std::vector<engine::Sprite> spinningCoin(const Stage& stage);
+
 /// Lets fireflies drift about in `area`.
 engine::ParticleSystem& addFireflies(const Stage& stage, engine::Rect area);
 /// Lets glints come and go in `area`.

@@ -11,19 +11,14 @@ using namespace engine;
 /// Throws coins up from behind one end of the panel.
 void addFountain(const Stage& stage, Vec2 at)
 {
-    ParticleRecipe coins{
-        .frames = {},
-        .perSecond = 6,
-        .velocity = {{-45, -520}, {45, -320}},
-        .acceleration = {0, 620},
-        .seconds = {1, 1.1F},
-        .scale = {0.55F, 0.9F},
-        .spin = {-90, 90},
-    };
-    for (const Image& frame : image("common/coin").cells(6)) {
-        coins.frames.push_back(stage.sprite(frame));
-    }
-    stage.add("Coins", at).add<ParticleSystem>(std::move(coins));
+    stage.particles("Coins", at,
+                    {.frames = spinningCoin(stage),
+                     .perSecond = 6,
+                     .velocity = {{-45, -520}, {45, -320}},
+                     .acceleration = {0, 620},
+                     .seconds = {1, 1.1F},
+                     .scale = {0.55F, 0.9F},
+                     .spin = {-90, 90}});
 }
 
 }  // namespace

@@ -72,12 +72,8 @@ Object& addLongSpin(const Stage& stage)
 /// Coins that rain from above the screen.
 ParticleSystem& addCoinShower(const Stage& stage)
 {
-    std::vector<Sprite> frames;
-    for (const Image& cell : image("common/coin").cells(6)) {
-        frames.push_back(stage.sprite(cell));
-    }
     return stage.particles("CoinShower", {240, -30},
-                           {.frames = frames,
+                           {.frames = spinningCoin(stage),
                             .framesPerSecond = 14,
                             .perSecond = 36,
                             .position = {{-230, 0}, {230, 0}},
