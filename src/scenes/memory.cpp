@@ -3,6 +3,7 @@
 #include "bonus/memory/logic.h"
 #include "bonus/memory/memory_score_info.h"
 #include "bonus/memory/shuffle.h"
+#include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/prize_panel.h"
 #include "scenes/kit/style.h"
@@ -56,19 +57,10 @@ Clip flip()
             }};
 }
 
-/// Throbs from the moment that `card` has won.
-Clip haloOf(Ref<MemoryCard> card)
-{
-    constexpr float kSeconds = 0.9F;
-    const Curve glow{{0, 1}, {kSeconds / 2, 0.45F}, {kSeconds, 1}};
-    return {"Halo", kSeconds, true,
-            [card, glow](Object& halo, float time) { halo.opacity = card->winner ? glow(time) : 0; }};
-}
-
 void buildCard(Object& root)
 {
     Object& body = root.addChild("Card");
-    auto& card = body.add<MemoryCard>();
+    const Ref<MemoryCard> card = body.add<MemoryCard>();
     auto& renderer = body.add<MeshRenderer>();
     renderer.mesh = cardMesh();
     renderer.material(0) = {.shader = Shader::Lit, .texture = image("memory/blanks")};
@@ -78,14 +70,15 @@ void buildCard(Object& root)
 
     auto& collider = body.add<Collider>(Vec3{kCardSide, 0.02F, kCardSide});
     collider.controlName = "Card";
-    collider.takesPress = [card = Ref<MemoryCard>{card}] {
+    collider.takesPress = [card] {
         return !card->selected && Camera::main()->object().require<ClickController>().enabled;
     };
 
     Object& halo = root.addChild("Halo");
     halo.localRotation = eulerAngles(90, 0, 0);
     halo.add<SpriteRenderer>(Sprite{image("memory/halo"), Vec2{kPixelsPerUnit}}).order = -1;
-    halo.add<Animator>(haloOf(card));
+    halo.add<Animator>(pulse(0.05F, 0.9F));
+    showWhile(halo, [card] { return card->winner; });
 }
 
 void addTable(const std::vector<Image>& pictures)
