@@ -15,26 +15,17 @@ constexpr float kMarkSize = kPipSize / 2;
 /// From the paper to the print on it.
 constexpr Vec3 kRaised{0, 0, -0.01F};
 
+// clang-format off
 /// Where a pip can be, 0..1 from the top left of the inner rectangle.
 constexpr std::array<Vec2, 17> patternPos{{
-    {0.25F, 0.1F},
-    {0.5F, 0.1F},
-    {0.75F, 0.1F},  // 0 to 2
-    {0.25F, 0.4F},
-    {0.5F, 0.3F},
-    {0.75F, 0.4F},  // 3 to 5
-    {0.25F, 0.5F},
-    {0.5F, 0.5F},
-    {0.75F, 0.5F},  // 6 to 8
-    {0.25F, 0.6F},
-    {0.5F, 0.7F},
-    {0.75F, 0.6F},  // 9 to 11
-    {0.25F, 0.9F},
-    {0.5F, 0.9F},
-    {0.75F, 0.9F},  // 12 to 14
-    {0.5F, 0.25F},
-    {0.5F, 0.75F},  // 15 and 16
+    {0.25F, 0.1F}, {0.5F, 0.1F},  {0.75F, 0.1F},  // 0 to 2
+    {0.25F, 0.4F}, {0.5F, 0.3F},  {0.75F, 0.4F},  // 3 to 5
+    {0.25F, 0.5F}, {0.5F, 0.5F},  {0.75F, 0.5F},  // 6 to 8
+    {0.25F, 0.6F}, {0.5F, 0.7F},  {0.75F, 0.6F},  // 9 to 11
+    {0.25F, 0.9F}, {0.5F, 0.9F},  {0.75F, 0.9F},  // 12 to 14
+    {0.5F, 0.25F}, {0.5F, 0.75F},                 // 15 and 16
 }};
+// clang-format on
 
 template <class... Position>
 constexpr int pipsAt(Position... positions)
