@@ -52,7 +52,7 @@ Poses posesOf(int lane)
     std::vector<Image> cells = image(kRunners.at(lane).sheet).cells(4, 3);
     const Image atRest = cells.back();
     cells.pop_back();
-    std::ranges::rotate(cells, cells.begin() + lane * 4 % std::ssize(cells));  // out of step with its neighbours
+    std::rotate(cells.begin(), cells.begin() + 2 * lane, cells.end());  // out of step with its neighbours
     return {cells, atRest};
 }
 

@@ -134,6 +134,23 @@ TEST_F(Race, TheResultsShowAFifthPlaceWithoutWaitingForTheLastHorse)
     EXPECT_EQ(board().back(), "1000");
 }
 
+TEST_F(Race, AHorseVariesItsPaceWithinBoundsAndGallopsToMatch)
+{
+    open();
+    game.press("ButtonHorseBlue");
+    std::set<float> speeds;
+    for (int frame = 0; frame < 12 * drive::Driver::kFramesPerSecond; ++frame) {
+        game->frame();
+        for (const Ref<Horse>& horse : horses) {
+            speeds.insert(horse->Velocity);
+            ASSERT_EQ(horse->object().require<Animator>().speed, horse->Velocity / 2);
+        }
+    }
+    EXPECT_GE(*speeds.begin(), 1.75);
+    EXPECT_LE(*speeds.rbegin(), 4);
+    EXPECT_GT(*speeds.rbegin() - *speeds.begin(), 1);
+}
+
 TEST_F(Race, TheMiniMapShowsEachHorsesProgressOnceTheRaceIsOn)
 {
     const auto boxes = [this] {
