@@ -1,6 +1,7 @@
 #include "scenes/horse_race/course.h"
 
 #include "bonus/race/fit_to_camera.h"
+#include "scenes/kit/cues.h"
 #include "scenes/kit/style.h"
 
 namespace scenes::race {
@@ -13,19 +14,6 @@ constexpr float kTrackBottom = kTrackTop + kTrackHeight;
 /// Horses stop where the track ends, which must be out of sight of a camera on the finish line.
 constexpr float kTrackEnd = kFinishX + kDesignSize.x * 0.75F;
 
-/// Makes its object pass the camera slower or faster than the track does, so that it seems farther or nearer.
-class Parallax final : public Component {
-public:
-    Parallax(Object& camera, float pace) : camera_(camera), cameraStart_(camera.position().x), pace_(pace) {}
-
-private:
-    void onLateFrame() override { object().localPosition.x = (camera_->position().x - cameraStart_) * (1 - pace_); }
-
-    Ref<Object> camera_;
-    float cameraStart_;
-    float pace_;
-};
-
 /// Repeats a picture from the left edge of the screen to `end`, standing on `bottom`.
 Object& addRow(const Stage& stage, const std::string& picture, float bottom, float end)
 {
@@ -37,9 +25,14 @@ Object& addRow(const Stage& stage, const std::string& picture, float bottom, flo
     return row.object();
 }
 
+/// A row that passes at `pace` times the speed of the track, so that it seems farther away or nearer.
 void addScenery(const Stage& stage, const Camera& camera, const std::string& picture, float bottom, float pace)
 {
-    addRow(stage, picture, bottom, kDesignSize.x + kFinishX * pace).add<Parallax>(camera.object(), pace);
+    const Ref<Object> row = addRow(stage, picture, bottom, kDesignSize.x + kFinishX * pace);
+    const Ref<Object> eye = camera.object();
+    everyFrame(*row, [row, eye, pace, start = eye->position().x] {
+        row->localPosition.x = (eye->position().x - start) * (1 - pace);
+    });
 }
 
 void addBackdrop(const Stage& stage, const Camera& camera)

@@ -1,5 +1,6 @@
 #include "scenes/horse_race/course.h"
 #include "scenes/horse_race/runners.h"
+#include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/style.h"
 #include "scenes/kit/widgets.h"
@@ -41,19 +42,6 @@ void addBoard(const Stage& stage, Game& game)
     }
 }
 
-void addCoinBurst(const Stage& stage, Vec2 at)
-{
-    stage.add("Coins", at)
-        .add<ParticleSystem>(ParticleRecipe{
-            .frames = spinningCoin(stage),
-            .burst = 24,
-            .velocity = {{-220, -420}, {220, -120}},
-            .acceleration = {0, 620},
-            .seconds = {1.1F, 1.6F},
-            .scale = {0.5F, 0.85F},
-        });
-}
-
 void addResults(const Stage& stage, Game& game)
 {
     constexpr Rect kPanel{84, 130, 312, 350};
@@ -62,10 +50,16 @@ void addResults(const Stage& stage, Game& game)
     constexpr Vec2 kCollect{240, 428};
 
     const Stage panel = addHidden(stage, "YouWin", kPanel.centre());
-    panel.object().add<SoundSource>(sound("race/prize")).playsAtStart = true;
+    soundOnShow(panel.object(), "common/prize");
     panel.picture("Frame", panelImage(), kPanel.centre(), kPanel.size());
     panel.picture("Prize", image("race/prize"), kPrize).object().add<Animator>(pulse(0.04F, 1.6F));
-    addCoinBurst(panel, kPrize);
+    panel.particles("Coins", kPrize,
+                    {.frames = spinningCoin(panel),
+                     .burst = 24,
+                     .velocity = {{-220, -420}, {220, -120}},
+                     .acceleration = {0, 620},
+                     .seconds = {1.1F, 1.6F},
+                     .scale = {0.5F, 0.85F}});
     addHeading(panel, "You win!", {240, kPanel.y + 6});
     panel.picture("Plate", plateImage(), kWinnings, {220, 60});
     game.FinishText.back() = panel.text("Winnings", "", numberStyle(44), kWinnings, 190);

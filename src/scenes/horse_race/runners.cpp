@@ -1,6 +1,7 @@
 #include "scenes/horse_race/runners.h"
 
 #include "scenes/horse_race/course.h"
+#include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/style.h"
 #include "scenes/kit/widgets.h"
@@ -63,34 +64,29 @@ Vec2 startOf(int lane)
 
 void addDust(const Stage& stage, Vec2 at)
 {
-    auto& dust = stage.add("Dust", at)
-                     .add<ParticleSystem>(ParticleRecipe{
-                         .frames = {stage.sprite(image("common/glow"))},
-                         .perSecond = 12,
-                         .position = {stage.toUnits({-44, 0}), stage.toUnits({0, 6})},
-                         .velocity = {stage.toUnits({-150, 6}), stage.toUnits({-100, 36})},
-                         .seconds = {0.4F, 0.7F},
-                         .scale = {0.25F, 0.55F},
-                         .color = kPaleGold.withAlpha(0.35F),
-                         .fadeIn = 0.15F,
-                         .fadeOut = 0.7F,
-                     });
-    dust.order = kOnTheTurf;
+    stage.particles("Dust", at,
+                    {.frames = {stage.sprite(image("common/glow"))},
+                     .perSecond = 12,
+                     .position = {stage.toUnits({-44, 0}), stage.toUnits({0, 6})},
+                     .velocity = {stage.toUnits({-150, 6}), stage.toUnits({-100, 36})},
+                     .seconds = {0.4F, 0.7F},
+                     .scale = {0.25F, 0.55F},
+                     .color = kPaleGold.withAlpha(0.35F),
+                     .fadeIn = 0.15F,
+                     .fadeOut = 0.7F});
 }
 
-/// What tells the player's horse from the others; hidden at first.
+/// What tells the player's horse from the others.
 Object& addMarks(const Stage& stage, Vec2 at)
 {
     const Stage marks = stage.group("Marks", at);
-    marks.object().setActive(false);
     marks.withOrder(kOnTheTurf).picture("Glow", image("common/glow"), at, {210, 130}).color = kGold;
     Object& marker = marks.withOrder(kForeground).picture("Marker", image("race/marker"), at + kToMarker).object();
     marker.add<Animator>(pulse(0.1F, 0.5F));
     return marks.object();
 }
 
-/// Gives the horse's marks.
-Object& addHorse(const Stage& field, int lane, Game& game, TrackManager& track)
+void addHorse(const Stage& field, int lane, Game& game, TrackManager& track)
 {
     const Runner& runner = kRunners.at(lane);
     const Poses poses = posesOf(lane);
@@ -107,12 +103,13 @@ Object& addHorse(const Stage& field, int lane, Game& game, TrackManager& track)
     horse.trackManager = track;
     game.HorsesInfo.push_back({horse});
 
-    addDust(stage, startOf(lane) + kToHooves);
-    return addMarks(stage, startOf(lane));
+    addDust(stage.withOrder(kOnTheTurf), startOf(lane) + kToHooves);
+    showWhile(addMarks(stage, startOf(lane)),
+              [race = Ref<Game>{game}, self = Ref<Horse>{horse}] { return race->playerHorse == self; });
 }
 
 /// The horse as it waits on the line, and the button before it.
-void addChoice(const Stage& stage, int lane, std::function<void()> action)
+void addChoice(const Stage& stage, int lane, Game& game)
 {
     constexpr Vec2 kSize{264, 50};
 
@@ -120,7 +117,7 @@ void addChoice(const Stage& stage, int lane, std::function<void()> action)
     stage.picture(runner.name, posesOf(lane).atRest, startOf(lane));
 
     const Vec2 at{322, laneY(lane)};
-    Button& button = addButton(stage, {runner.buttonName, runner.name, at, kSize}, std::move(action));
+    Button& button = addButton(stage, {runner.buttonName, runner.name, at, kSize}, calling(game, runner.pick));
     const std::vector<Image> faces = image("race/buttons").ninePatch(20).cells(2, kLanes);
     button.object().require<SpriteRenderer>().sprite.image = faces.at(2 * lane);
     button.pressedImage = faces.at(2 * lane + 1);
@@ -138,11 +135,8 @@ void addRunners(const Stage& course, const Stage& buttons, Game& game, TrackMana
     field.object().setActive(false);
     game.Horse = field.object();
     for (int lane = 0; lane < kLanes; ++lane) {
-        const Ref<Object> marks = addHorse(field, lane, game, track);
-        addChoice(buttons, lane, [marks, pick = calling(game, kRunners.at(lane).pick)] {
-            marks->setActive(true);
-            pick();
-        });
+        addHorse(field, lane, game, track);
+        addChoice(buttons, lane, game);
     }
 }
 
