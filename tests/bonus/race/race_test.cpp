@@ -1,5 +1,5 @@
 #include "bonus/race/game.h"
-#include "support/test_game.h"
+#include "support/machine.h"
 
 #include <set>
 
@@ -16,10 +16,10 @@ struct Race : testing::Test {
     void open(std::uint64_t seed = 1)
     {
         game.start("HorseRaceGame", seed);
-        remember();
+        findHorses();
     }
 
-    void remember()
+    void findHorses()
     {
         horses.clear();
         for (const Game::HorseInfo& entry : the<Game>().HorsesInfo) {
@@ -79,7 +79,7 @@ TEST_F(Race, ABetGameStakesTheHeldCoinsAndPaysOnlyThreePlaces)
         BetScore::coins = 50;
         loadScene("HorseRaceGame");
         game->frame();
-        remember();
+        findHorses();
         game.press(kButtons.at(place - 1));
         bringIn({0, 1, 2, 3});
         EXPECT_EQ(BetScore::coins, prize) << "place " << place;
@@ -204,14 +204,17 @@ TEST_F(Race, TheCameraKeepsItsHorseAndStopsOnTheLineHoweverUnevenTheFrames)
     }
 }
 
-TEST_F(Race, EveryRaceEndsAndPaysThePlaceOfThePlayersHorse)
+TEST_F(Race, EveryRaceEndsAndTheMachineCreditsThePrizeThatItShowed)
 {
     constexpr std::array kPrizes{10000, 5000, 2000, 1000, 1000, 1000};
 
     std::set<int> placesSeen;
     for (int seed = 0; seed < 30; ++seed) {
         SCOPED_TRACE(seed);
-        open(seed);
+        test::enterBonus(game, test::BonusKind::Race, seed);
+        ASSERT_EQ(game->scene(), "HorseRaceGame");
+        findHorses();
+        const float before = game.profile().coins;
         game.press(kButtons.at(seed % 6));
         ASSERT_TRUE(game->waitUntil([this] { return game.offers("Back"); }, 30));
 
@@ -220,7 +223,11 @@ TEST_F(Race, EveryRaceEndsAndPaysThePlaceOfThePlayersHorse)
         placesSeen.insert(mine.Place);
         EXPECT_TRUE(game.shows(Game::ordinal(mine.Place) + " " + mine.Name));
         EXPECT_EQ(board().back(), toText(prize));
-        EXPECT_EQ(BetScore::coins, prize);
+
+        game.press("Back");
+        ASSERT_TRUE(game.waitForScene("Plumtide", 1));
+        game->wait(1);
+        EXPECT_EQ(game.profile().coins, before + prize);
     }
     EXPECT_EQ(placesSeen.size(), kPrizes.size());
 }
