@@ -4,6 +4,7 @@
 #include "platform/engine/animation.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/gui.h"
+#include "platform/engine/gui_layout.h"
 #include "platform/engine/host.h"
 #include "platform/engine/input.h"
 #include "platform/engine/light.h"
