@@ -15,6 +15,7 @@ constexpr std::array kScenes{
     Entry{"Plumtide", scenes::buildPlumtide},
     // Despite its name, the card gamble.
     Entry{"Blackjack", scenes::buildBlackjack},
+    Entry{"LeaderBoardSampleScene", scenes::buildLeaderboard},
     Entry{"HorseRaceGame", scenes::buildHorseRace},
     Entry{"memorygame_trio", scenes::buildMemory},
     Entry{"WheelOfFortune", scenes::buildWheel},

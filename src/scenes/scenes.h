@@ -7,6 +7,7 @@ namespace scenes {
 
 void buildDice(const Settings& settings);
 void buildHorseRace(const Settings& settings);
+void buildLeaderboard(const Settings& settings);
 void buildLoading(const Settings& settings);
 void buildLobby(const Settings& settings);
 void buildPlumtide(const Settings& settings);
