@@ -22,7 +22,7 @@ void addExperience(const Stage& stage, UserData& profile)
     bar.sprite.pivot.x = 0;
     bar.sprite.pixelsPerUnit.x = UserData::kFullBarScale;
     profile.expBar = bar;
-    profile.expText = stage.text("Text", "", labelStyle(15), kExperienceBar.centre(), kExperienceBar.width - 12);
+    profile.expText = stage.text("Text", "", labelStyle(18), kExperienceBar.centre(), kExperienceBar.width - 12);
 }
 
 void buildProfile(Object& root)

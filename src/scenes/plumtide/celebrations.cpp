@@ -1,7 +1,7 @@
 // What plays over the machine when luck strikes.
 #include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
-#include "scenes/kit/style.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/plumtide/parts.h"
 
 namespace scenes::plumtide {
@@ -16,12 +16,12 @@ constexpr float kIntroSeconds = 3.1F;
 constexpr float kGlanceSeconds = 0.3F;
 constexpr float kFadeSeconds = 0.3F;
 
-/// Big lettering before a turning sunburst, over the dimmed reels. It is unseen until posed by entrance().
+/// Big lettering before a turning sunburst, on a dark ground over the reels. It is unseen until posed by entrance().
 Object& addBanner(const Stage& stage, std::string name, std::string_view picture)
 {
     const Stage banner = stage.group(std::move(name), kWindowCentre);
     banner.object().opacity = 0;
-    banner.object().add<Fill>(kReelWindow.size(), kNight.withAlpha(0.72F));
+    banner.picture("Ground", plateImage(), kWindowCentre, kReelWindow.size() + 6.0F).color.a = 0.9F;
 
     const Stage burst = banner.group("Burst", kWindowCentre);
     burst.picture("Rays", image("common/rays"), kWindowCentre, {440, 440}).object().add<Animator>(revolve(9));
@@ -43,19 +43,17 @@ Clip entrance(std::string name, float seconds, std::function<bool()> stays)
 
 Clip throb(float seconds)
 {
-    const Curve light{{0, 1}, {seconds / 2, 0.45F}, {seconds, 1}};
+    const Curve light{{0, 1}, {seconds / 2, 0.65F}, {seconds, 1}};
     return {"Throb", seconds, true, [light](Object& object, float time) { object.opacity = light(time); }};
 }
 
 /// However small a win is, its read-out lights up and a jingle plays.
 void addWinLight(const Stage& stage, Machine machine)
 {
-    const Stage light = stage.group("WinLight");
-    SpriteRenderer& rim = light.picture("Rim", image("slots/win_light"), kWinReadOut - Vec2{0, 6});
-    rim.object().add<Animator>(throb(0.6F));
-    addGlints(light, Rect::around(kWinReadOut, {160, 44}), 4);
-    showWhile(light.object(), [machine] { return machine->totalPayout > 0 && machine->fadeValue > 0; });
-    soundOnShow(light.object(), "slots/win");
+    Object& light = stage.picture("WinLight", image("slots/win_light"), kWinReadOut - Vec2{0, 6}).object();
+    light.add<Animator>(throb(0.6F));
+    showWhile(light, [machine] { return machine->totalPayout > 0 && machine->fadeValue > 0; });
+    soundOnShow(light, "slots/win");
 }
 
 Object& addLongSpin(const Stage& stage)
@@ -75,7 +73,7 @@ ParticleSystem& addCoinShower(const Stage& stage)
     return stage.particles("CoinShower", {240, -30},
                            {.frames = spinningCoin(stage),
                             .framesPerSecond = 14,
-                            .perSecond = 36,
+                            .perSecond = 30,
                             .position = {{-230, 0}, {230, 0}},
                             .velocity = {{-50, 120}, {50, 320}},
                             .acceleration = {0, 620},

@@ -1,4 +1,5 @@
 // The machine's buttons, its read-outs and the signs of what is running.
+#include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/style.h"
 #include "scenes/kit/widgets.h"
@@ -46,6 +47,16 @@ constexpr std::array kReadOuts{
     ReadOut{Shows::TotalWin, kWinReadOut},
 };
 
+/// Speaks to the player from the win read-out while that has no win to show.
+void addPrompt(const Stage& stage, Machine machine)
+{
+    const Ref<Text> prompt = stage.text("Prompt", "", headingStyle(19), kWinReadOut);
+    everyFrame(prompt->object(), [=] {
+        prompt->enabled = machine->totalPayout == 0 && !machine->userData->inBonusGame;
+        prompt->text = machine->spinning ? "Good luck!" : "Spin to win!";
+    });
+}
+
 }  // namespace
 
 void addControls(const Stage& stage, Machine machine)
@@ -75,6 +86,7 @@ void addControls(const Stage& stage, Machine machine)
         const TextStyle style = value == Shows::TotalWin ? numberStyle(25) : labelStyle(23);
         machine->displayInfo.push_back({figures.text(nameOf(value), "", style, at, 140), value});
     }
+    addPrompt(figures, machine);
     addGlints(figures, {325, 660, 136, 80}, 0.8F);
 }
 

@@ -49,8 +49,8 @@ constexpr std::array kPaylines{
     Payline{{Row::Bottom, Row::Middle, Row::Top}, Color::hex(0xC034E0), 577, 276},
 };
 constexpr float kBoxInset = 21;
-constexpr float kLineWidth = 0.09F;
-constexpr Color kUnlitBox = Color::hex(0x5A4A66);
+constexpr float kLineWidth = 0.1F;
+constexpr Color kUnlitBox = Color::hex(0x74647E);
 
 /// The machine places a symbol by the middle of its left edge.
 Sprite symbolSprite(const Image& cell)
@@ -70,6 +70,13 @@ IconInfo iconOf(const SymbolSheet& sheet)
     }
     frames.push_back(rest);
     return {sheet.name, rest, frames, kWinFrameSeconds, sheet.type, sheet.frequency};
+}
+
+void addRush(const Stage& stage, Machine machine, int reel)
+{
+    const Vec2 at = kWindowCentre + kReelPitch * Vec2{reel - 1, 0};
+    showWhile(stage.picture("Rush", image("slots/rush"), at).object(),
+              [=] { return machine->reelInfo[reel].spinning && !machine->slowSpeed; });
 }
 
 LineRenderer& addSegment(Object& holder)
@@ -114,6 +121,9 @@ void addReels(const Stage& stage, Machine machine)
     const Image shade = image("slots/drum_shade");
     const Vec2 toEdge{0, (kReelWindow.height - shade.size().y) / 2};
     const Stage shades = stage.withOrder(DrumShade);
+    for (int reel = 0; reel < kReels; ++reel) {
+        addRush(shades, machine, reel);
+    }
     shades.picture("TopShade", shade, kWindowCentre - toEdge);
     shades.picture("BottomShade", shade, kWindowCentre + toEdge).object().localRotation = eulerAngles(0, 0, 180);
 }

@@ -16,7 +16,7 @@ constexpr Vec2 kPaytableButton{450, 86};
 constexpr Vec2 kPrivacyButton{450, 218};
 
 // Where the pays end.
-constexpr Vec2 kFirstPay{232, 74};
+constexpr Vec2 kFirstPay{233, 74};
 constexpr Vec2 kPayPitch{174, 29};
 constexpr int kPaysInAColumn = 5;
 
@@ -37,7 +37,7 @@ void addPays(const Stage& stage, Ref<Object> back)
     const Stage pays = stage.group("Pays", kPaytable);
     for (int row = 0; row < 2 * kPaysInAColumn; ++row) {
         const Vec2 at = kFirstPay + kPayPitch * Vec2{row / kPaysInAColumn, row % kPaysInAColumn};
-        pays.text("Line" + toText(row + 1), "", aligned(numberStyle(22), Align::Right), at);
+        pays.text("Line" + toText(row + 1), "", aligned(numberStyle(21), Align::Right), at);
     }
     everyFrame(pays.object(), [back, group = Ref<Object>{pays.object()}] {
         group->opacity = back->isActive() ? back->opacity : 0;

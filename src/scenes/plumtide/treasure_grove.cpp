@@ -55,7 +55,7 @@ void addTreasureGrove(Machine machine)
     const Stage grove = Stage::before(camera, 10, world().create("TreasureGrove"));
     grove.picture("Backdrop", image("slots/treasure"));
     addFireflies(grove.withOrder(Lights), {10, 170, 460, 520});
-    addGlints(grove.withOrder(Lights), {30, 370, 420, 270}, 5);
+    addGlints(grove.withOrder(Lights), {30, 370, 420, 270}, 3);
 
     Object& background = grove.object();
     background.opacity = 0;
