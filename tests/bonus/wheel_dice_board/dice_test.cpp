@@ -82,6 +82,24 @@ TEST_F(Dice, AVisitIsOneThrowWhoseValueShowsForTwoSeconds)
     EXPECT_EQ(world().gravity.y, -9.81F);
 }
 
+TEST(DiceBonus, TheMachineCreditsThePrizeThatWasShown)
+{
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        test::TestGame game;
+        test::enterBonus(game, test::BonusKind::Dice, seed);
+        game.press("Roll");
+        ASSERT_TRUE(game->waitUntil([] { return the<AppDemo>().hasResult(); }, 10));
+        const std::vector<int> pips = pipsOnTop();
+        const int prize = 1000 * (pips.at(0) + pips.at(1));
+        EXPECT_THAT(game->texts(), testing::Contains(toText(prize)));
+
+        ASSERT_TRUE(game.waitForScene("Plumtide", 3));
+        game->wait(1);
+        EXPECT_EQ(game.profile().coins, 500 + prize);
+    }
+}
+
 TEST_F(Dice, PlaysOnWithoutSounds)
 {
     game.start("demoDice");
