@@ -120,7 +120,7 @@ TEST_F(Effects, ObjectsGoAfterTheirDelayOrWithTheLastParticleBelowThem)
 
 TEST_F(Effects, ARandomLookReachesEveryChoiceAndLeavesSharedMaterialsAlone)
 {
-    const auto lit = std::make_shared<Material>(Shader::Lit);
+    const auto lit = std::make_shared<Material>(Material{Shader::Lit});
     std::set<std::tuple<Shader, const Texture*, float>> looks;
     for (int i = 0; i < 100; ++i) {
         Object& thing = world().create("Thing");
