@@ -6,8 +6,6 @@
 #include "scenes/kit/widgets.h"
 #include "scenes/scenes.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 namespace scenes {
 namespace {
 
@@ -58,7 +56,7 @@ AppDemo& addGame()
         {"diceDesc", pictureStyle("dice/pays")}, {"startBtn", pictureStyle("dice/prompt")}, {"winLabel", winLabel}};
     game.ScoreMultiplierTexture = image("dice/pays");
     game.RollAudio = object.add<SoundSource>(sound("dice/roll"));
-    game.WinAudio = object.add<SoundSource>(sound("dice/win"));
+    game.WinAudio = object.add<SoundSource>(sound("common/prize"));
     addMusic(object, "dice/music", 0.5F);
     return game;
 }
@@ -87,9 +85,7 @@ void addCelebration(const Stage& stage, AppDemo& game)
         .scale = {0.55F, 0.9F},
         .spin = {-120, 120},
     };
-    Object& fountain = stage.add("Coins", {240, 110});
-    fountain.add<ParticleSystem>(coins);
-    fountain.add<Celebration>(game);
+    stage.particles("Coins", {240, 110}, coins).object().add<Celebration>(game);
 }
 
 }  // namespace
