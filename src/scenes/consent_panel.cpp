@@ -8,16 +8,15 @@ namespace scenes {
 
 using namespace engine;
 
-void addConsent(const Settings& settings)
+void addConsent(const Settings& settings, std::function<void()> openPrivacyPage)
 {
-    constexpr int kAboveOtherPanels = 10;
     constexpr const char* kExplanation =
         "Orchard Glow Slots is free because it shows adverts. To choose them, our advertising partners process "
         "personal data, such as your device's advertising id. The privacy policy says what and why.\nDo you agree?";
 
     Object& root = world().create("Consent");
     const Dialog dialog =
-        addDialog(Stage::canvas(root, kAboveOtherPanels), "TermsOfServicePanel", "Your Privacy", {30, 140, 420, 510});
+        addDialog(Stage::canvas(root, kConsentOrder), "TermsOfServicePanel", "Your Privacy", {30, 140, 420, 510});
     const Stage& panel = dialog.content;
 
     auto& consent = root.add<Consent>();
@@ -32,7 +31,7 @@ void addConsent(const Settings& settings)
                .at = {240, 510},
                .size = {220, 50},
                .color = ButtonColor::Gold},
-              [page = "http://" + settings.privacyHost + "/privacy-policy.html"] { host().openUrl(page); });
+              std::move(openPrivacyPage));
     addButton(panel, {.name = "DisAgree", .label = "Disagree", .at = {150, 580}, .color = ButtonColor::Plum},
               calling(consent, &Consent::DisAgree));
     addButton(panel, {.name = "Agree", .label = "Agree", .at = {330, 580}}, calling(consent, &Consent::Agree));

@@ -1,4 +1,5 @@
 #include "advert_fixture.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ TEST_F(Adverts, NothingShowsWhileASlowServerKeepsThemUninitialised)
     ads().ShowInterstitial();
     EXPECT_FALSE(game.shows("Advertisement"));
     EXPECT_EQ(logged("Interstitial is not ready yet"), 1);
+    EXPECT_TRUE(game.offers("Spin"));
 
     server.release();
     settle();
@@ -165,14 +167,10 @@ TEST_F(Adverts, NothingShowsWhileASlowServerKeepsThemUninitialised)
 TEST_F(Adverts, ACardTakesAllInputAndStaysAcrossScenesUntilItIsClosed)
 {
     startAndSettle();
-    const std::vector<engine::Control> machine = game->controls();
+    const engine::Vec2 spinButton = centreOf("Spin");
     ads().ShowInterstitial();
     ads().ShowVideo();
-    for (const engine::Control& control : machine) {
-        if (control.name == "Spin") {
-            game->tap(control.centre);
-        }
-    }
+    game->tap(spinButton);
     game->wait(1);
     EXPECT_EQ(game.profile().coins, 500);
 
@@ -182,11 +180,21 @@ TEST_F(Adverts, ACardTakesAllInputAndStaysAcrossScenesUntilItIsClosed)
     EXPECT_THAT(game->controls(), ElementsAre(testing::Field(&engine::Control::name, "CloseAdvert")));
 
     game->back();
-    EXPECT_EQ(game->controls().size(), machine.size());
-    EXPECT_FALSE(game.offers("YesQuit"));
+    game->wait(1);
+    EXPECT_TRUE(game.offers("Spin"));
     EXPECT_TRUE(game.shows("First network banner"));
     EXPECT_EQ(logged("HandleInterstitialOpened event received"), 1);
     EXPECT_EQ(logged("HandleInterstitialClosed event received"), 1);
+}
+
+TEST_F(Adverts, AnAcceptedOfferBringsAVideoAndItsCoins)
+{
+    test::startMachine(game, {{"Coins", 0.0F}});
+    game.press("Spin");
+    game->wait(1);
+    game.press("Get Coins!");
+    EXPECT_EQ(closeCard(game), "Mediation");
+    EXPECT_EQ(game.profile().coins, 500);
 }
 
 }  // namespace

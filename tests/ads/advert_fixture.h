@@ -42,6 +42,13 @@ struct AdvertPlayer {
                                      [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    engine::Vec2 centreOf(std::string_view control)
+    {
+        std::vector<engine::Control> all = game->controls();
+        std::erase_if(all, [&](const engine::Control& one) { return one.name != control; });
+        return all.at(0).centre;
+    }
+
     Ads& ads() { return *game.profile().ads; }
 
     FakeServer server;

@@ -13,11 +13,17 @@ TEST_F(ConsentStep, AMarkedPlayerGetsNoAdvertsAndNoMachineUntilTheyAgree)
 {
     server.reply(kSettings, {.body = "ad|2|1|2|2"});
     server.reply(kCountry, {.body = "EU|1"});
-    startAndSettle();
+    start();
+    const engine::Vec2 spinButton = centreOf("Spin");
+    settle();
+    EXPECT_FALSE(game.offers("Spin"));
     game.press("PrivacyPolicy");
     EXPECT_THAT(game->host().openedUrls, ElementsAre(EndsWith("/privacy-policy.html")));
     game.press("DisAgree");
-    game->tap({400, 700});
+    game->tap(spinButton);
+    game->back();
+    game->wait(1);
+    game.press("NoQuit");
     game->wait(20);
 
     EXPECT_TRUE(game.shows("In order to play the game you must agree"));
@@ -30,6 +36,7 @@ TEST_F(ConsentStep, AMarkedPlayerGetsNoAdvertsAndNoMachineUntilTheyAgree)
     EXPECT_EQ(logged("AgreeBool=True"), 1);
     EXPECT_EQ(logged("type 4 with consent True"), 1);
     EXPECT_TRUE(game.shows("network banner"));
+    EXPECT_TRUE(game.offers("Spin"));
 
     start();
     EXPECT_TRUE(Consent::windowClosed);
@@ -69,6 +76,7 @@ TEST_F(ConsentStep, AfterAFailureAdvertsStartWithoutConsentAndTheNextStepAsksAga
     game->host().online = false;
     settle();
     EXPECT_EQ(logged("type 128 with consent False"), 2);
+    EXPECT_TRUE(game.offers("Spin"));
 
     game->host().online = true;
     engine::loadScene("Plumtide");

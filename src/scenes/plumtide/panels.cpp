@@ -1,4 +1,5 @@
 // The dialogs, and the pictures of the pop-ups that the machine draws itself.
+#include "scenes/consent_panel.h"
 #include "scenes/kit/cues.h"
 #include "scenes/kit/style.h"
 #include "scenes/kit/widgets.h"
@@ -77,7 +78,9 @@ void addPanels(const Stage& stage, Machine machine)
                                          .picture = "slots/panel_offline",
                                          .message = "This offer needs a connection.\nGo online and try again.",
                                          .choices = {{"CloseInternetPanel", &CorvaneSlots::CloseInternetPanel, "OK"}}});
-    machine->QuitPanel = addPanel(stage, machine,
+    // Above the consent panel, so that a player who will not agree can still leave.
+    const Stage topmost = Stage::canvas(world().create("Farewell"), kConsentOrder + 1);
+    machine->QuitPanel = addPanel(topmost, machine,
                                   {.name = "QuitPanel",
                                    .heading = "Leaving So Soon?",
                                    .picture = "slots/panel_quit",

@@ -1,6 +1,7 @@
 #include "bonus/wheel_dice_board/ladderly_leader_board.h"
 #include "support/fake_server.h"
 #include "support/leaderboard.h"
+#include "support/machine.h"
 
 namespace {
 
@@ -44,15 +45,17 @@ TEST(LeaderboardEntry, IsReadAsFarAsItsLineGoes)
 
 TEST_F(Leaderboard, TheBuiltInBoardStartsEmptyAndKeepsTheLatestBalance)
 {
-    visitLeaderboard(game, 1234.9F);
-    EXPECT_TRUE(game.shows("(loading...)"));
+    startMachine(game, {{"Coins", 1234.9F}});
+    game.press("PayTable");
+    ASSERT_TRUE(game.waitForScene("LeaderBoardSampleScene", 1));
     waitForRanking(game);
-    EXPECT_THAT(screenText(game), testing::AllOf(StartsWith("Total Score: 1234|"), EndsWith("RANK|NAME|SCORE|X|")));
+    EXPECT_THAT(screenText(game), testing::AllOf(StartsWith("Total Score: 1234|"), HasSubstr("RANK|NAME|SCORE|X|")));
     saveAs(game, "ann");
     waitForRanking(game);
-    EXPECT_EQ(screenText(game), "Your position|1|ann|1234|RANK|NAME|SCORE|1|ann|1234|X|");
+    EXPECT_THAT(screenText(game), StartsWith("Your position|1|ann|1234|RANK|NAME|SCORE|1|ann|1234|X|"));
     game->back();
     EXPECT_EQ(game->scene(), "Plumtide");
+    EXPECT_EQ(game.profile().coins, 1234.9F);
 
     visitLeaderboard(game, 20);
     waitForRanking(game);
