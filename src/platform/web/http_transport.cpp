@@ -18,6 +18,17 @@ std::size_t appendToBody(const char* bytes, std::size_t /*one*/, std::size_t cou
     return count;
 }
 
+/// Reading the bundle of all trusted certificates takes many frames. Where the system has them as a folder too,
+/// only the one that is needed is read.
+void preferCertificateFolder(CURL* handle)
+{
+    const char* folder = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
+    if (folder != nullptr) {
+        curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+    }
+}
+
 class HttpTransport final : public Transport {
 public:
     explicit HttpTransport(std::chrono::milliseconds timeOut) : timeOut_(timeOut) {}
@@ -51,6 +62,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // a time-out does not wait for a stuck name look-up
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendToBody);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.body);
+        preferCertificateFolder(handle);
     }
 
     void poll() override
