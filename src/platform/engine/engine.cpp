@@ -39,12 +39,19 @@ void Engine::step(double elapsed)
 
 void Engine::runGuiSteps()
 {
-    gui_.beginFrame(input_, letterbox_.screenSize());
-    world_.forEachRunning([this](Component& component) {
-        gui_.beginStep();
-        component.onGui(gui_);
-    });
-    gui_.endFrame();
+    const auto pass = [this](const Pointer& pointer, std::string_view typed) {
+        gui_.beginPass(pointer, typed, letterbox_.screenSize());
+        world_.forEachRunning([this](Component& component) {
+            gui_.beginStep();
+            component.onGui(gui_);
+        });
+        gui_.endPass();
+    };
+    pass(input_.pointer(), input_.typedText());
+    if (input_.pointer().released) {
+        // A click is learnt of half-way through drawing, so only a second pass shows what it has changed.
+        pass({.position = input_.pointer().position}, {});
+    }
 }
 
 void Engine::finishSteps()

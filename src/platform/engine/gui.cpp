@@ -171,10 +171,10 @@ void Gui::drawText(Rect area, std::string_view text, const GuiStyle& style, bool
     });
 }
 
-void Gui::beginFrame(const Input& input, Vec2 screenSize)
+void Gui::beginPass(const Pointer& pointer, std::string_view typed, Vec2 screenSize)
 {
-    pointer_ = input.pointer();
-    typed_ = input.typedText();
+    pointer_ = pointer;
+    typed_ = typed;
     shown_.clear();
     drawing_.reset(screenSize);
     groups_.front().clip = Rect::at({0, 0}, screenSize);
@@ -189,7 +189,7 @@ void Gui::beginStep()
     drawing_.clearClip();
 }
 
-void Gui::endFrame()
+void Gui::endPass()
 {
     if (!pointer_.held) {
         held_.reset();

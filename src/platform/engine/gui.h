@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The immediate-mode GUI: a component's GUI step draws a control and learns in the same call whether it was
-/// used. There is one pass a frame, with or without a window. A press also reaches the world beneath.
+/// used. It runs once or twice a frame, with or without a window. A press also reaches the world beneath.
 ///
 /// Rectangles count from the top left of the screen, or of the open group, and are multiplied by the scale.
 /// Each step starts with the scene's skin, a scale of 1 and white colours.
@@ -54,9 +54,9 @@ public:
     void endGroup();
 
     // The engine's part.
-    void beginFrame(const Input& input, Vec2 screenSize);
+    void beginPass(const Pointer& pointer, std::string_view typed, Vec2 screenSize);
     void beginStep();
-    void endFrame();
+    void endPass();
     void reset();
     const DrawList& drawing() const { return drawing_; }
     /// At a screen point from the top left, as of the last pass.
