@@ -28,7 +28,6 @@ void Shuffle::onFirstFrame()
         cardslist.insert(cardslist.end(), kCardsPerPicture, card);
     }
     ShuffleCards();
-    SpawnCards();
 }
 
 void Shuffle::ShuffleCards()
@@ -39,6 +38,7 @@ void Shuffle::ShuffleCards()
         cardslist.push_back(*drawn);
         left.erase(drawn);
     }
+    SpawnCards();
 }
 
 void Shuffle::SpawnCards()

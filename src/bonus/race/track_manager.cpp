@@ -4,10 +4,8 @@ using namespace engine;
 
 float lineX(std::string_view tag)
 {
-    return Ref<Object>
-    {
-        world().findByTag(tag)
-        } -> position().x;
+    const Ref<Object> line = world().findByTag(tag);
+    return line->position().x;
 }
 
 void TrackManager::onFirstFrame()
