@@ -10,7 +10,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # Only the parts of Bullet that rigid bodies need: every library that is linked adds to the start-up time.

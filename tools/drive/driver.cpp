@@ -33,8 +33,8 @@ struct Driver::Screen {
     desktop::GlRenderer renderer;
 };
 
-Driver::Driver(const app::Options& options, Instant now)
-    : errorsBefore_(errorCount()), application_(options, host_, silence_)
+Driver::Driver(const app::Options& options, Instant now, SoundDevice* speakers)
+    : errorsBefore_(errorCount()), application_(options, host_, speakers != nullptr ? *speakers : silence_)
 {
     host_.clock = now;
     frame();
@@ -51,6 +51,7 @@ void Driver::frame()
     web::client().setConnected(host_.online);
     host_.moveClock(kFrameSeconds);
     engine().step(kFrameSeconds);
+    afterFrame();
     if (engine().isQuitRequested()) {
         quit();
     }
@@ -79,12 +80,11 @@ void Driver::tap(Vec2 point)
 
 bool Driver::press(std::string_view name)
 {
-    const std::vector<Control> all = controls();
-    const auto control = std::ranges::find(all, name, &Control::name);
-    if (control != all.end()) {
-        tap(control->centre);
+    const std::optional<Vec2> centre = control(name);
+    if (centre) {
+        tap(*centre);
     }
-    return control != all.end();
+    return centre.has_value();
 }
 
 void Driver::swipe(Vec2 from, Vec2 to, double seconds)
@@ -133,6 +133,13 @@ std::vector<Control> Driver::controls()
         control.centre = engine().letterbox().toWindow(control.centre);
     }
     return all;
+}
+
+std::optional<Vec2> Driver::control(std::string_view name)
+{
+    const std::vector<Control> all = controls();
+    const auto found = std::ranges::find(all, name, &Control::name);
+    return found != all.end() ? std::optional{found->centre} : std::nullopt;
 }
 
 int Driver::errors() const

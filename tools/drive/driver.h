@@ -13,8 +13,11 @@ public:
     static constexpr int kFramesPerSecond = 60;
 
     /// Starts the game with the wall clock at `now`, and runs its first frame.
-    Driver(const app::Options& options, engine::Instant now);
+    Driver(const app::Options& options, engine::Instant now, engine::SoundDevice* speakers = nullptr);
     ~Driver();
+
+    /// For a host that shows or measures the frames.
+    std::function<void()> afterFrame = [] {};
 
     /// Takes a frame's real time while an HTTP request is open.
     void frame();
@@ -41,6 +44,8 @@ public:
     std::vector<std::string> texts() { return engine().draw().texts(); }
     /// With their centres in window pixels.
     std::vector<engine::Control> controls();
+    /// The centre of the first control of that name, if there is one.
+    std::optional<engine::Vec2> control(std::string_view name);
     /// The error lines of this run.
     int errors() const;
 
