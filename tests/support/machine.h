@@ -11,6 +11,9 @@ using BonusKind = CorvaneSlots::BonusKind;
 /// Starts the game in the slot scene with these values stored, past the first run and with no panel to dismiss.
 CorvaneSlots& startMachine(TestGame& game, prefs::Values stored = {}, std::uint64_t seed = 1);
 
+/// What the face on the reels wins, by a second and plainer writing of the pay table than the game's.
+float referenceWin(int lines, int bet);
+
 /// Presses `button` and runs until the last reel has stopped.
 void spin(TestGame& game, std::string_view button = "Spin");
 

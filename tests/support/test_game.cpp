@@ -81,7 +81,7 @@ void TestGame::press(std::string_view control)
 
 bool TestGame::offers(std::string_view control)
 {
-    return std::ranges::count(driver_->controls(), control, &engine::Control::name) > 0;
+    return driver_->control(control).has_value();
 }
 
 bool TestGame::shows(std::string_view part)
