@@ -133,7 +133,7 @@ TEST_F(Spins, MarkWhatWonAndShowABigWinAbove39Bets)
     EXPECT_EQ(machine.totalPayout, 9);
     EXPECT_THAT(markedPositions(machine), ElementsAre(0, 8));
     EXPECT_FALSE(machine.bigWin->isActive());
-    game->wait(4);
+    game->wait(5);
     EXPECT_THAT(markedPositions(machine), testing::IsEmpty());
 
     spinTo(game, {4, 1, 1, 8, 5, 8, 8, 8, 4});

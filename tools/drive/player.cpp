@@ -15,9 +15,15 @@ constexpr double kGlanceSeconds = 0.25;
 
 /// The first of these that is on the screen gets pressed.
 constexpr std::array kWaysOn{
-    "CloseAdvert", "Not Now",      "Get Coins!", "Agree",          "NoQuit", "CloseInternetPanel",
-    "rateusoff",   "BonusSpinWin", "Chest",      "ButtonHorseRed", "Back",   "Leave",
-    "Card", "Roll",        "collect",      "X",          "Plumtide",
+    "CloseAdvert", "Not Now",
+    "Get Coins!",  "Agree",
+    "NoQuit",      "CloseInternetPanel",
+    "rateusoff",   "BonusSpinWin",
+    "Chest",       "ButtonHorseRed",
+    "Back",        "Leave",
+    "Card",        "Roll",
+    "collect",     "X",
+    "Plumtide",
 };
 
 const CorvaneSlots* machine()
