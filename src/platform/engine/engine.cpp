@@ -100,7 +100,7 @@ std::vector<Control> Engine::controls() const
     }
     Physics::listControls(found);
     std::erase_if(found, [](const Control& control) { return Ui::covers(control.centre); });
-    Ui::listControls(found);
+    Ui::listControls(found, gui_);
     if (!Ui::hasModal()) {
         gui_.listControls(found);
     }

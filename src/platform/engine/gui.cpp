@@ -214,8 +214,11 @@ bool Gui::hasControlAt(Vec2 point) const
 
 void Gui::listControls(std::vector<Control>& controls) const
 {
-    for (const Shown& control : shown_) {
-        controls.push_back({control.name, control.area.centre()});
+    for (auto control = shown_.begin(); control != shown_.end(); ++control) {
+        const Vec2 centre = control->area.centre();
+        if (std::none_of(control + 1, shown_.end(), [&](const Shown& later) { return later.area.contains(centre); })) {
+            controls.push_back({control->name, centre});
+        }
     }
 }
 

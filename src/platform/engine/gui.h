@@ -62,7 +62,7 @@ public:
     /// At a screen point from the top left, as of the last pass.
     bool hasControlAt(Vec2 point) const;
     bool hasFocusedField() const { return focused_.has_value(); }
-    /// Appends the controls of the last pass.
+    /// Appends the controls of the last pass, but for those whose centre a later one covers.
     void listControls(std::vector<Control>& controls) const;
 
 private:

@@ -42,6 +42,12 @@ PressArea* areaAt(Vec2 point)
     return found != areas.end() ? *found : nullptr;
 }
 
+/// The area that takes a press at a screen point. A GUI control keeps it from all but a modal canvas.
+PressArea* areaPressedAt(Vec2 screenPoint, const Gui& gui)
+{
+    return Ui::hasModal() || !gui.hasControlAt(screenPoint) ? areaAt(screenPoint / designToScreen()) : nullptr;
+}
+
 void clickBackButton()
 {
     for (PressArea* area : reachableAreas()) {
@@ -103,7 +109,7 @@ void Ui::route(Input& input, const Gui& gui)
     }
 
     if (pointer.pressed) {
-        held_ = modal || !gui.hasControlAt(pointer.position) ? areaAt(point) : nullptr;
+        held_ = areaPressedAt(pointer.position, gui);
         if (held_) {
             input.takePress();
             held_->onPress(point);
@@ -131,12 +137,12 @@ bool Ui::covers(Vec2 screenPoint)
     return hasModal() || areaAt(screenPoint / designToScreen()) != nullptr;
 }
 
-void Ui::listControls(std::vector<Control>& controls)
+void Ui::listControls(std::vector<Control>& controls, const Gui& gui)
 {
     for (const PressArea* area : reachableAreas()) {
-        const Vec2 centre = area->object().position();
-        if (!area->controlName.empty() && areaAt(centre) == area) {
-            controls.push_back({area->controlName, centre * designToScreen()});
+        const Vec2 centre = Vec2{area->object().position()} * designToScreen();
+        if (!area->controlName.empty() && areaPressedAt(centre, gui) == area) {
+            controls.push_back({area->controlName, centre});
         }
     }
 }

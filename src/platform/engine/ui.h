@@ -91,7 +91,7 @@ public:
     /// Whether a press at a screen point, from the top left, would be taken by the UI.
     static bool covers(Vec2 screenPoint);
     /// Appends the named areas that a press would reach, topmost first.
-    static void listControls(std::vector<Control>& controls);
+    static void listControls(std::vector<Control>& controls, const Gui& gui);
 
 private:
     Ref<PressArea> held_;

@@ -108,6 +108,22 @@ TEST_F(Presses, TheGuiLetsThemThroughToTheWorldButAModalCanvasTakesAll)
     EXPECT_THAT(events, ElementsAre("close"));
 }
 
+TEST_F(Presses, WhatAGuiButtonCoversIsNotListedAndTakesNone)
+{
+    addButton(Canvas::Kind::Normal, "button");
+    script->gui = [this](Gui& gui) {
+        for (const auto& [name, side] : {std::pair{"lower", 50.0F}, {"upper", 20.0F}}) {
+            if (gui.button(Rect::around(kMiddle, Vec2{side}), name)) {
+                events.emplace_back(name);
+            }
+        }
+    };
+    frames(1);
+    EXPECT_THAT(controlNames(), ElementsAre("upper"));
+    tap(kMiddle);
+    EXPECT_THAT(events, testing::AllOf(testing::Contains("upper"), testing::Each(testing::AnyOf("upper", "box"))));
+}
+
 TEST_F(Presses, ATextFieldTakesWholeCharactersAndNoControls)
 {
     std::string text;
