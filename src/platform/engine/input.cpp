@@ -41,7 +41,8 @@ void Input::cancel()
 void Input::beginFrame(const Letterbox& letterbox)
 {
     screenHeight_ = letterbox.screenSize().y;
-    pointer_.pressed = pointer_.released = pointer_.cancelled = pressTaken_ = false;
+    pointer_.pressed = pointer_.released = pointer_.cancelled = false;
+    pressTaken_ = pressTaken_ && pointer_.held;
     std::erase_if(touches_, [](const Touch& touch) { return isOver(touch.phase); });
     for (Touch& touch : touches_) {
         touch.phase = Phase::Moved;
@@ -77,6 +78,7 @@ void Input::applyToPointer(const PointerEvent& event, Vec2 at)
     if (event.phase == Phase::Began) {
         pointer_.pressed = pointer_.held = true;
         pointerFinger_ = event.finger;
+        pressTaken_ = false;
     } else if (isOver(event.phase) && pointer_.held) {
         pointer_.held = false;
         pointer_.released = true;
@@ -92,7 +94,7 @@ void Input::applyToTouches(const PointerEvent& event, Vec2 at)
     const Touch next{*event.finger, event.phase, at};
     if (const auto known = std::ranges::find(touches_, next.finger, &Touch::finger); known != touches_.end()) {
         *known = next;
-    } else if (event.phase == Phase::Began) {
+    } else if (event.phase == Phase::Began && !pressTaken_) {
         touches_.push_back(next);
     }
 }

@@ -53,7 +53,7 @@ public:
     const Pointer& pointer() const { return pointer_; }
     /// With '\b' for the backspace key.
     const std::string& typedText() const { return typed_; }
-    /// Keeps this frame's press from game code.
+    /// Keeps this frame's press from game code, and any further finger that comes down before it ends.
     void takePress();
     /// Keeps this frame's press, back key and typing from game code and from the GUI.
     void takeAll();

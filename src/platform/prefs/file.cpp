@@ -69,6 +69,11 @@ void File::lock(const std::filesystem::path& folder)
 
 Values File::open()
 {
+    // The log is made only once the file has a header. SQLite would take this for a new file, and delete the log.
+    if (std::filesystem::exists(path_.string() + "-wal") && std::filesystem::is_regular_file(path_) &&
+        std::filesystem::is_empty(path_)) {
+        throw sqlite::Error("the file has been emptied", true);
+    }
     database_.emplace(path_);
     if (database_->run("PRAGMA quick_check(1)") != std::vector<sqlite::Row>{{"ok"}}) {
         throw sqlite::Error("the integrity check failed", true);

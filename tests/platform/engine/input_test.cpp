@@ -85,6 +85,22 @@ TEST_F(Presses, AButtonKeepsItsPressFromTheWorldAndClicksOnlyIfReleasedInside)
     EXPECT_THAT(events, IsEmpty()) << "neither sliding off nor a pause is a click";
 }
 
+TEST_F(Presses, ASecondFingerDoesNotSlipPastTheUi)
+{
+    addButton(Canvas::Kind::Normal, "button");
+    for (const std::int64_t finger : {1, 2}) {
+        input().push({Phase::Began, kMiddle, finger});
+        frames(1);
+        EXPECT_THAT(input().touches(), IsEmpty());
+    }
+    input().push({Phase::Ended, kMiddle, 2});
+    input().push({Phase::Ended, kMiddle, 1});
+    input().push({Phase::Began, {10, 10}, 3});
+    frames(3);
+    EXPECT_THAT(events, ElementsAre("button"));
+    EXPECT_THAT(input().touches(), testing::SizeIs(1));
+}
+
 TEST_F(Presses, TheGuiLetsThemThroughToTheWorldButAModalCanvasTakesAll)
 {
     script->gui = [this](Gui& gui) {

@@ -85,6 +85,7 @@ TEST_F(Store, SetsEachDamagedFileAsideAndStartsAfresh)
     const std::vector<std::function<void()>> damages{
         [&] { std::ofstream{file} << "this was never a database, however long it may go on"; },
         [&] { std::filesystem::resize_file(file, 5000); },
+        [&] { std::filesystem::resize_file(file, 0); },
         [&] { std::fstream{file}.seekp(4096) << std::string(200, '\xff'); },
     };
     int count = 0;
