@@ -3,6 +3,9 @@
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/speakers.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 int play(const app::Options& given)
@@ -14,11 +17,15 @@ int play(const app::Options& given)
     }
     desktop::DesktopHost host;
     desktop::Speakers speakers;
-    app::Application application{options, host, speakers};
+    std::optional<app::Application> application{std::in_place, options, host, speakers};
     desktop::Window window{desktop::Window::Kind::Desktop, app::kTitle, options.size};
     speakers.open();
-    desktop::runMainLoop(application.engine(), window, options.frames);
-    return EXIT_SUCCESS;
+    desktop::runMainLoop(application->engine(), window, options.frames);
+    application.reset();
+
+    // All is saved. The system takes back the window and the sound device at once, where SDL would wait on them.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace desktop {
 namespace {
 
 /// A bitmap larger than this share of a page gets a texture of its own.
-constexpr int kLargestShare = 6;
+constexpr int kLargestShare = 12;
 
 /// Repeats the edges once, so that filtering never reaches a neighbour on the page.
 Bitmap withRim(const Bitmap& bitmap)
@@ -49,7 +49,6 @@ unsigned Atlas::makeTexture(int width, int height, const Bitmap::Pixel* pixels)
     GLuint& texture = textures_.emplace_back();
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -58,9 +57,10 @@ unsigned Atlas::makeTexture(int width, int height, const Bitmap::Pixel* pixels)
 
 AtlasEntry Atlas::add(const Bitmap& bitmap)
 {
+    const engine::Vec2 size{bitmap.width, bitmap.height};
     if (bitmap.width * bitmap.height > pageSize_ * pageSize_ / kLargestShare ||
         std::max(bitmap.width, bitmap.height) + 2 > pageSize_) {
-        return {makeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 0, 1, 1}};
+        return {makeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()), {0, 0, 1, 1}, size};
     }
 
     const Bitmap rimmed = withRim(bitmap);
@@ -77,8 +77,8 @@ AtlasEntry Atlas::add(const Bitmap& bitmap)
 
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, spot.w, spot.h, GL_RGBA, GL_UNSIGNED_BYTE, rimmed.pixels.data());
-    const engine::Rect pixels = engine::Rect::at({spot.x + 1, spot.y + 1}, {bitmap.width, bitmap.height});
-    return {page->texture, pixels.scaled(engine::Vec2{1.0F / static_cast<float>(pageSize_)})};
+    const engine::Rect pixels = engine::Rect::at({spot.x + 1, spot.y + 1}, size);
+    return {page->texture, pixels.scaled(engine::Vec2{1.0F / static_cast<float>(pageSize_)}), size};
 }
 
 }  // namespace desktop

@@ -12,6 +12,7 @@ namespace desktop {
 struct AtlasEntry {
     unsigned texture = 0;
     engine::Rect uv;
+    engine::Vec2 texels{0};
 };
 
 /// Puts bitmaps into GL textures. Small ones share a page, so that sprites and text can be drawn in one call.

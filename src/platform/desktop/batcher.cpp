@@ -2,14 +2,16 @@
 
 #include "platform/desktop/typesetter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace desktop {
 namespace {
 
 using namespace engine;
 
-constexpr int kPageSize = 1024;  // design pixels
+constexpr int kPageSize = 1536;  // design pixels
 
 Bitmap::Pixel premultiplied(Color color)
 {
@@ -52,35 +54,63 @@ std::array<Vertex, 6> quad(const Placement& placement, Rect area, Color top, Col
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 0}), corner({1, 1}), corner({0, 1})};
 }
 
+bool needsFiltering(std::span<const Vertex> vertices, Vec2 texels)
+{
+    // It does not if it is of one colour, or if every vertex is the same whole number of pixels from its texel.
+    const auto offset = [&](const Vertex& vertex) { return vertex.onScreen() - vertex.uv * texels; };
+    const Vec2 whole = glm::round(offset(vertices.front()));
+    return texels != Vec2{1} && std::ranges::any_of(vertices, [&](const Vertex& vertex) {
+               return glm::distance(offset(vertex), whole) > 0.05F;
+           });
+}
+
+bool canJoin(const Batch& open, const Batch& wanted, std::span<const Vertex> vertices)
+{
+    // Filtering does no harm to what does not need it, and only a large picture is worth a call of its own.
+    constexpr float kLargePixels = 100 * 100;
+    const Rect area = boundsOf(vertices);
+    const bool filterSuits =
+        open.filtered == wanted.filtered || (open.filtered && area.width * area.height < kLargePixels);
+    return filterSuits &&
+           std::tie(open.texture, open.clip, open.opaque) == std::tie(wanted.texture, wanted.clip, wanted.opaque);
+}
+
 }  // namespace
 
 Batcher::Batcher(const Assets& assets, Fonts& fonts, int density)
     : assets_(assets), fonts_(fonts), density_(density), atlas_(kPageSize * density)
 {
+    pictures_[nullptr] = atlas_.add({1, 1, premultiplied(kWhite)});
 }
 
 void Batcher::build(const DrawList& list)
 {
     vertices_.clear();
     batches_.clear();
+    loadPictures(list);
     for (const DrawCommand& command : list.commands()) {
         if (const auto* triangles = std::get_if<TriangleRun>(&command.run)) {
-            add(list.verticesOf(*triangles), entryFor(triangles->texture), command.clip, triangles->opaque);
+            add(list.verticesOf(*triangles), pictures_.at(triangles->texture), command.clip, triangles->opaque);
         } else {
             addText(std::get<TextRun>(command.run), command.clip);
         }
     }
 }
 
-const AtlasEntry& Batcher::entryFor(const Texture* texture)
+void Batcher::loadPictures(const DrawList& list)
 {
-    auto known = pictures_.find(texture);
-    if (known == pictures_.end()) {
-        const Bitmap bitmap = texture != nullptr ? readPng(assets_.pictureFile(texture->name, density_))
-                                                 : Bitmap{1, 1, premultiplied(kWhite)};
-        known = pictures_.emplace(texture, atlas_.add(bitmap)).first;
+    // Decoding is most of the wait for a scene's first frame, so its pictures are decoded side by side.
+    std::vector<std::pair<const Texture*, std::future<Bitmap>>> decoding;
+    for (const DrawCommand& command : list.commands()) {
+        const auto* triangles = std::get_if<TriangleRun>(&command.run);
+        if (triangles != nullptr && pictures_.try_emplace(triangles->texture).second) {
+            const std::string file = assets_.pictureFile(triangles->texture->name, density_);
+            decoding.emplace_back(triangles->texture, std::async(std::launch::async, readPng, file));
+        }
     }
-    return known->second;
+    for (auto& [texture, bitmap] : decoding) {
+        pictures_[texture] = atlas_.add(bitmap.get());
+    }
 }
 
 const Batcher::Glyph& Batcher::glyphFor(Font font, char32_t character, float size, float outline)
@@ -105,7 +135,7 @@ void Batcher::addText(const TextRun& run, Rect clip)
     if (run.caret) {
         const float size = set.size * run.sharpScale;
         const Rect bar{1, -0.85F * size, std::ceil(size / 12), size};
-        add(quad(placementAt(set.end, run), bar, run.style.color, run.style.color), entryFor(nullptr), clip, false);
+        add(quad(placementAt(set.end, run), bar, run.style.color, run.style.color), pictures_.at(nullptr), clip);
     }
 }
 
@@ -126,15 +156,16 @@ void Batcher::addLetters(const TextRun& run, const Typeset& set, bool outlines, 
             return style.shade && !outlines ? blend(color, *style.shade, 1 + y / capitals) : color;
         };
         add(quad(placementAt(letter.pen, run), glyph.area, shaded(glyph.area.y), shaded(glyph.area.bottom())),
-            glyph.entry, clip, false);
+            glyph.entry, clip);
     }
 }
 
 void Batcher::add(std::span<const Vertex> vertices, const AtlasEntry& entry, Rect clip, bool opaque)
 {
-    if (batches_.empty() || std::tie(batches_.back().texture, batches_.back().clip, batches_.back().opaque) !=
-                                std::tie(entry.texture, clip, opaque)) {
-        batches_.push_back({entry.texture, clip, opaque, static_cast<int>(vertices_.size()), 0});
+    const Batch wanted{entry.texture, clip, opaque, needsFiltering(vertices, entry.texels),
+                       static_cast<int>(vertices_.size())};
+    if (batches_.empty() || !canJoin(batches_.back(), wanted, vertices)) {
+        batches_.push_back(wanted);
     }
     batches_.back().vertexCount += static_cast<int>(vertices.size());
     for (const Vertex& vertex : vertices) {

@@ -23,6 +23,8 @@ struct Batch {
     unsigned texture = 0;
     engine::Rect clip;
     bool opaque = false;
+    /// Off where texels lie on pixels one for one: blending four of them is a third of what a software frame costs.
+    bool filtered = true;
     int firstVertex = 0;
     int vertexCount = 0;
 };
@@ -45,11 +47,11 @@ private:
         engine::Rect area;  // pixels from the pen
     };
 
-    const AtlasEntry& entryFor(const engine::Texture* texture);
+    void loadPictures(const engine::DrawList& list);
     const Glyph& glyphFor(engine::Font font, char32_t character, float size, float outline);
     void addText(const engine::TextRun& run, engine::Rect clip);
     void addLetters(const engine::TextRun& run, const Typeset& set, bool outlines, engine::Rect clip);
-    void add(std::span<const engine::Vertex> vertices, const AtlasEntry& entry, engine::Rect clip, bool opaque);
+    void add(std::span<const engine::Vertex> vertices, const AtlasEntry& entry, engine::Rect clip, bool opaque = false);
 
     const engine::Assets& assets_;
     Fonts& fonts_;

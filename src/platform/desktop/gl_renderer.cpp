@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +13,8 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+
+constexpr int kLargeAllocationBytes = 128 * 1024;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 screenSize;
@@ -81,6 +84,10 @@ void setWindowArea(void (*set)(GLint, GLint, GLsizei, GLsizei), Rect area, const
 
 GlRenderer::GlRenderer(engine::Engine& engine) : engine_(engine), fonts_(engine.assets()), program_(buildProgram())
 {
+    // A decoded picture is large and short-lived. With a fixed threshold its memory goes back to the system when it is
+    // freed; left alone, the allocator raises the threshold and each decoding thread keeps what it has used.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocationBytes);
+
     glUseProgram(program_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -126,6 +133,9 @@ void GlRenderer::submit(const Batch& batch) const
     setEnabled(GL_BLEND, !batch.opaque);
     setWindowArea(glScissor, batch.clip, engine_.letterbox());
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, batch.filtered ? GL_LINEAR : GL_NEAREST);
+    }
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 

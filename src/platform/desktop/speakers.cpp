@@ -38,39 +38,41 @@ void Speakers::open()
 Speakers::~Speakers()
 {
     if (isOpen_) {
-        for (const auto& [name, samples] : samples_) {
-            Mix_FreeChunk(samples);
-        }
+        channels_ = {};
         Mix_CloseAudio();
     }
 }
 
-Mix_Chunk* Speakers::samplesOf(const engine::SoundClip& clip)
+void Speakers::Unloader::operator()(Mix_Chunk* samples) const
 {
-    Mix_Chunk*& samples = samples_[clip.name];
-    if (samples == nullptr) {
-        samples = Mix_LoadWAV(clip.file.c_str());
-    }
-    if (samples == nullptr) {
-        engine::missingAsset(clip.file);
-    }
-    return samples;
+    Mix_FreeChunk(samples);
 }
 
 Speakers::Voice Speakers::play(const engine::SoundClip& clip, float volume, bool loops)
 {
-    const int channel = isOpen_ ? Mix_GroupAvailable(-1) : -1;
-    if (channel < 0) {
+    std::optional<int> free;
+    for (int channel = 0; isOpen_ && channel < std::ssize(channels_); ++channel) {
+        if (Mix_Playing(channel) == 0) {
+            channels_.at(channel) = {};
+            free = channel;
+        }
+    }
+    if (!free) {
         return 0;
     }
-    Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, samplesOf(clip), loops ? -1 : 0);
-    return channels_.at(channel) = ++lastVoice_;
+    Mix_Chunk* samples = Mix_LoadWAV(clip.file.c_str());
+    if (samples == nullptr) {
+        engine::missingAsset(clip.file);
+    }
+    channels_.at(*free) = {++lastVoice_, {samples, {}}};
+    Mix_Volume(*free, mixerVolume(volume));
+    Mix_PlayChannel(*free, samples, loops ? -1 : 0);
+    return lastVoice_;
 }
 
 std::optional<int> Speakers::channelOf(Voice voice) const
 {
-    const auto* found = std::ranges::find(channels_, voice);
+    const auto* found = std::ranges::find(channels_, voice, &Channel::voice);
     return voice != 0 && found != channels_.end() ? std::optional{static_cast<int>(found - channels_.begin())}
                                                   : std::nullopt;
 }

@@ -4,7 +4,7 @@
 #include "platform/engine/sound.h"
 
 #include <array>
-#include <map>
+#include <memory>
 #include <optional>
 
 struct Mix_Chunk;
@@ -27,13 +27,21 @@ public:
     void setPaused(bool paused) override;
 
 private:
-    Mix_Chunk* samplesOf(const engine::SoundClip& clip);
+    struct Unloader {
+        void operator()(Mix_Chunk* samples) const;
+    };
+
+    /// Samples are read at each play and kept only while they sound; the system's file cache makes that cheap.
+    struct Channel {
+        Voice voice = 0;
+        std::unique_ptr<Mix_Chunk, Unloader> samples;
+    };
+
     std::optional<int> channelOf(Voice voice) const;
 
     std::optional<Subsystem> audio_;
     bool isOpen_ = false;
-    std::map<std::string, Mix_Chunk*> samples_;
-    std::array<Voice, 24> channels_{};  // the voice that each channel played last
+    std::array<Channel, 24> channels_{};
     Voice lastVoice_ = 0;
 };
 

@@ -18,27 +18,18 @@ bool isUpright(const Mat4& toScreen)
     return isNear(toScreen[0].y, 0) && isNear(toScreen[1].x, 0) && toScreen[0].w == 0 && toScreen[1].w == 0;
 }
 
-/// A picture that is shown pixel for pixel is only sharp if it also starts on a whole pixel.
-Mat4 snapped(Mat4 toScreen, Vec2 corner)
+/// A picture that is shown all but pixel for pixel is put on whole pixels exactly, where it is sharp and cheap.
+Mat4 snapped(const Mat4& toScreen, Vec2 corner)
 {
-    const float w = toScreen[3].w;
-    const Vec2 scale = Vec2{toScreen[0].x, toScreen[1].y} / w;
-    if (isUpright(toScreen) && isNear(scale.x, scale.y) && (isNear(scale.x, 1) || isNear(scale.x, 2))) {
-        const Vec2 at = project(toScreen, {corner, 0}, {}, kWhite).onScreen();
-        toScreen[3] += Vec4{(glm::floor(at + 0.45F) - at) * w, 0, 0};  // not 0.5, where odd sizes lie and would waver
+    const Vec2 scale = Vec2{toScreen[0].x, toScreen[1].y} / toScreen[3].w;
+    const float whole = std::round(scale.x);
+    if (!isUpright(toScreen) || (whole != 1 && whole != 2) || !isNear(scale.x / whole, 1) ||
+        !isNear(scale.y / whole, 1)) {
+        return toScreen;
     }
-    return toScreen;
-}
-
-Rect boundsOf(std::span<const Vertex> vertices)
-{
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Vertex& vertex : vertices) {
-        low = glm::min(low, vertex.onScreen());
-        high = glm::max(high, vertex.onScreen());
-    }
-    return Rect::at(low, high - low);
+    const Vec2 at = project(toScreen, {corner, 0}, {}, kWhite).onScreen();
+    const Vec2 pixel = glm::floor(at + 0.45F);  // not 0.5, where odd sizes lie and would waver
+    return translation({pixel - corner * whole, 0}) * scaling(Vec3{whole});
 }
 
 /// Moves the colour tags out of the text and into its spans.
@@ -57,6 +48,17 @@ void readTags(TextRun& run)
 }
 
 }  // namespace
+
+Rect boundsOf(std::span<const Vertex> vertices)
+{
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.onScreen());
+        high = glm::max(high, vertex.onScreen());
+    }
+    return Rect::at(low, high - low);
+}
 
 Vertex project(const Mat4& toScreen, Vec3 point, Vec2 uv, Color color)
 {

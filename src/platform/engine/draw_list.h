@@ -95,6 +95,9 @@ private:
     bool covered_ = false;
 };
 
+/// The smallest rectangle of the screen that holds them all.
+Rect boundsOf(std::span<const Vertex> vertices);
+
 /// Takes a point through a transform that ends on the screen.
 Vertex project(const Mat4& toScreen, Vec3 point, Vec2 uv, Color color);
 
