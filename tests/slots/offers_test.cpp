@@ -84,10 +84,10 @@ TEST_F(Offers, TheBackKeyClosesOneThingAtATime)
     EXPECT_FALSE(game.offers("Spin")) << "the rate-us panel's backdrop";
     machine.doubleWin = machine.isBoost = machine.isOutOfMoney = true;
     game->frame();
-    for (const char* control : {"Not Now", "rateusoff", "More bonus", "Get Coins!"}) {
-        EXPECT_TRUE(game.offers(control)) << control;
+    for (const char* button : {"Not Now", "Rate Us", "More bonus", "Get Coins!"}) {
+        EXPECT_TRUE(game.shows(button)) << button;
         game->back();
-        EXPECT_FALSE(game.offers(control)) << control;
+        EXPECT_FALSE(game.shows(button)) << button;
     }
     EXPECT_FALSE(game.profile().review);
 
