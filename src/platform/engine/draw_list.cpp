@@ -47,6 +47,18 @@ void readTags(TextRun& run)
     }
 }
 
+void tintText(TextRun& run, Color tint)
+{
+    run.style.color = run.style.color * tint;
+    run.style.outlineColor = run.style.outlineColor * tint;
+    if (run.style.shade) {
+        run.style.shade = *run.style.shade * tint;
+    }
+    for (TextRun::Span& span : run.spans) {
+        span.color = span.color * tint;
+    }
+}
+
 }  // namespace
 
 Rect boundsOf(std::span<const Vertex> vertices)
@@ -150,6 +162,18 @@ void DrawList::addText(TextRun run)
         readTags(run);
     }
     commands_.push_back({std::move(run), clip_});
+}
+
+void DrawList::tintAll(Color tint)
+{
+    for (Vertex& vertex : vertices_) {
+        vertex.color = vertex.color * tint;
+    }
+    for (DrawCommand& command : commands_) {
+        if (auto* run = std::get_if<TextRun>(&command.run)) {
+            tintText(*run, tint);
+        }
+    }
 }
 
 void DrawList::append(const DrawList& above)

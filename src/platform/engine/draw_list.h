@@ -74,6 +74,8 @@ public:
     void addFill(const Mat4& toScreen, Rect area, Color color);
     void addTriangles(const Texture* texture, std::span<const Vertex> vertices);
     void addText(TextRun run);
+    /// Multiplies the colours of all that has been added so far.
+    void tintAll(Color tint);
     /// Puts all of `above` on top.
     void append(const DrawList& above);
 

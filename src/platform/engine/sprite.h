@@ -41,7 +41,7 @@ private:
     Rect area() const;
 };
 
-/// A rectangle of plain colour around its object's position; for backdrops.
+/// A rectangle of plain colour around its object's position.
 class Fill final : public Renderer {
 public:
     Fill(Vec2 units, Color paint) : size(units), color(paint) {}
@@ -50,6 +50,16 @@ public:
     Color color;
 
     void draw(const DrawContext& context) const override;
+};
+
+/// Dims the whole screen behind a dialog. It tints what is drawn before it, and so fills no pixel of its own.
+class Veil final : public Renderer {
+public:
+    explicit Veil(Color opaqueTint) : tint(opaqueTint) {}
+
+    Color tint;
+
+    void draw(const DrawContext& context) const override { context.list.tintAll(tint); }
 };
 
 /// Takes a sprite's design pixels, y downwards, to its object's space.

@@ -6,6 +6,8 @@
 namespace scenes {
 
 inline constexpr engine::Color kNight = engine::Color::hex(0x150A2B);
+/// The tint of what lies behind a dialog.
+inline constexpr engine::Color kDusk = engine::Color::hex(0x524478);
 inline constexpr engine::Color kInk = engine::Color::hex(0x24091F);
 inline constexpr engine::Color kGold = engine::Color::hex(0xFFC845);
 inline constexpr engine::Color kPaleGold = engine::Color::hex(0xFFF0B3);

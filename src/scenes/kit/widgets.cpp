@@ -50,7 +50,7 @@ Dialog addDialog(const Stage& stage, std::string name, std::string heading, Rect
 {
     const Stage whole = stage.group(std::move(name));
     whole.object().setActive(false);
-    whole.object().add<Fill>(kDesignSize, kNight.withAlpha(0.72F));
+    whole.object().add<Veil>(kDusk);
     whole.object().add<PressArea>(kDesignSize);
 
     const Stage content = whole.group("Panel", area.centre());

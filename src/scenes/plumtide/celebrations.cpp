@@ -24,7 +24,7 @@ Object& addBanner(const Stage& stage, std::string name, std::string_view picture
     banner.picture("Ground", plateImage(), kWindowCentre, kReelWindow.size() + 6.0F).color.a = 0.9F;
 
     const Stage burst = banner.group("Burst", kWindowCentre);
-    burst.picture("Rays", image("common/rays"), kWindowCentre, {440, 440}).object().add<Animator>(revolve(9));
+    burst.picture("Rays", image("common/rays"), kWindowCentre, {380, 380}).object().add<Animator>(revolve(9));
     burst.picture("Words", image(picture), kWindowCentre).object().add<Animator>(pulse(0.05F, 0.6F));
     addGlints(burst, Rect::around(kWindowCentre, {400, 280}), 22);
     return banner.object();

@@ -57,7 +57,7 @@ void addPopUps(const Stage& stage, Machine machine)
 
     // It only dims: presses pass through the pop-ups.
     Object& veil = stage.group("PopUpVeil").object();
-    veil.add<Fill>(kDesignSize, kNight.withAlpha(0.62F));
+    veil.add<Veil>(kDusk);
     showWhile(veil, [machine] { return machine->doubleWin || machine->isBoost || machine->isOutOfMoney; });
     soundOnShow(veil, "slots/pop_up");
 }
