@@ -33,7 +33,8 @@ std::string kindOfScreen(drive::Driver& driver)
           {machine->fadeValue == 0, "chests"},
           {machine->userData->inBonusGame, "intro"},
           {machine->spinning, "spinning"},
-          {machine->bigWin->isActive() || machine->coinShower->emitting, "celebrating"}}) {
+          {machine->bigWin->isActive(), "big-win"},
+          {machine->coinShower->emitting, "coin-shower"}}) {
         if (applies) {
             return std::string{"Plumtide:"} + kind;
         }
@@ -57,9 +58,10 @@ bool visitEverything(drive::Driver& driver)
         well = well && drive::startBonus(driver) && drive::returnToMachine(driver);
         driver.wait(2);
     }
-    for (int spins = 0; well && (spins < 10 || !UserData::find()->winDoubleBet); ++spins) {
-        well = drive::startSpin(driver) && drive::returnToMachine(driver);
-    }
+    do {
+        well = well && drive::startSpin(driver) && drive::returnToMachine(driver);
+    } while (well && !engine::world().findComponent<CorvaneSlots>()->bigWin->isActive());
+    driver.wait(3);
     well = well && visit("PayTable", "red");
     driver.back();
     driver.wait(1);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kPageSize = 1536;  // design pixels
+constexpr int kPageSize = 1280;  // design pixels
 
 Bitmap::Pixel premultiplied(Color color)
 {
@@ -19,12 +19,6 @@ Bitmap::Pixel premultiplied(Color color)
         return static_cast<std::uint8_t>(std::lround(clamp01(channel * color.a) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
-}
-
-Color blend(Color from, Color to, float share)
-{
-    return {interpolate(from.r, to.r, share), interpolate(from.g, to.g, share), interpolate(from.b, to.b, share),
-            from.a};
 }
 
 Color colorOf(const Letter& letter, const TextRun& run)
@@ -153,7 +147,7 @@ void Batcher::addLetters(const TextRun& run, const Typeset& set, bool outlines, 
         // An outline fades faster than its letter, or it would show through and darken it.
         const Color color = outlines ? style.outlineColor.faded(style.color.a) : colorOf(letter, run);
         const auto shaded = [&](float y) {
-            return style.shade && !outlines ? blend(color, *style.shade, 1 + y / capitals) : color;
+            return style.shade && !outlines ? color.towards(*style.shade, 1 + y / capitals) : color;
         };
         add(quad(placementAt(letter.pen, run), glyph.area, shaded(glyph.area.y), shaded(glyph.area.bottom())),
             glyph.entry, clip);

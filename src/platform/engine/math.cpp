@@ -8,6 +8,11 @@
 
 namespace engine {
 
+Color Color::towards(const Color& other, float share) const
+{
+    return {interpolate(r, other.r, share), interpolate(g, other.g, share), interpolate(b, other.b, share), a};
+}
+
 Rect Rect::intersection(const Rect& other) const
 {
     const Vec2 from = glm::max(corner(), other.corner());

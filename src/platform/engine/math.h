@@ -37,6 +37,8 @@ struct Color {
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color faded(float opacity) const { return {r, g, b, a * opacity}; }
+    /// A share of the way to another colour, with this one's alpha.
+    Color towards(const Color& other, float share) const;
     constexpr Color operator*(const Color& tint) const { return {r * tint.r, g * tint.g, b * tint.b, a * tint.a}; }
     bool operator==(const Color&) const = default;
 };

@@ -38,4 +38,9 @@ void Fill::draw(const DrawContext& context) const
     context.list.addFill(context.localToScreen(), Rect::around({0, 0}, size), color.faded(context.opacity));
 }
 
+void Veil::draw(const DrawContext& context) const
+{
+    context.list.tintAll(kWhite.towards(tint, context.opacity));
+}
+
 }  // namespace engine

@@ -52,14 +52,14 @@ public:
     void draw(const DrawContext& context) const override;
 };
 
-/// Dims the whole screen behind a dialog. It tints what is drawn before it, and so fills no pixel of its own.
+/// Dims the whole screen behind its object. It tints what is drawn before it, and so fills no pixel of its own.
 class Veil final : public Renderer {
 public:
     explicit Veil(Color opaqueTint) : tint(opaqueTint) {}
 
     Color tint;
 
-    void draw(const DrawContext& context) const override { context.list.tintAll(tint); }
+    void draw(const DrawContext& context) const override;
 };
 
 /// Takes a sprite's design pixels, y downwards, to its object's space.

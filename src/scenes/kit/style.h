@@ -6,7 +6,7 @@
 namespace scenes {
 
 inline constexpr engine::Color kNight = engine::Color::hex(0x150A2B);
-/// The tint of what lies behind a dialog.
+/// The tint of what lies behind a dialog or a banner.
 inline constexpr engine::Color kDusk = engine::Color::hex(0x524478);
 inline constexpr engine::Color kInk = engine::Color::hex(0x24091F);
 inline constexpr engine::Color kGold = engine::Color::hex(0xFFC845);

@@ -1,7 +1,7 @@
 // What plays over the machine when luck strikes.
 #include "scenes/kit/cues.h"
 #include "scenes/kit/motion.h"
-#include "scenes/kit/widgets.h"
+#include "scenes/kit/style.h"
 #include "scenes/plumtide/parts.h"
 
 namespace scenes::plumtide {
@@ -16,12 +16,12 @@ constexpr float kIntroSeconds = 3.1F;
 constexpr float kGlanceSeconds = 0.3F;
 constexpr float kFadeSeconds = 0.3F;
 
-/// Big lettering before a turning sunburst, on a dark ground over the reels. It is unseen until posed by entrance().
+/// Big lettering before a turning sunburst, over the dimmed machine. It is unseen until posed by entrance().
 Object& addBanner(const Stage& stage, std::string name, std::string_view picture)
 {
     const Stage banner = stage.group(std::move(name), kWindowCentre);
     banner.object().opacity = 0;
-    banner.picture("Ground", plateImage(), kWindowCentre, kReelWindow.size() + 6.0F).color.a = 0.9F;
+    banner.object().add<Veil>(kDusk);
 
     const Stage burst = banner.group("Burst", kWindowCentre);
     burst.picture("Rays", image("common/rays"), kWindowCentre, {380, 380}).object().add<Animator>(revolve(9));
