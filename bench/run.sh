@@ -9,7 +9,7 @@ if [[ ${1:-} != --on-own-display ]]; then
     source scripts/prepare.sh
     install_packages
     build release orchard-glow bench-bare bench-tour bench-logic >/dev/null
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' bench/run.sh --on-own-display
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' bench/run.sh --on-own-display
 fi
 
 programs=$PWD/build/release

@@ -74,7 +74,6 @@ bool canJoin(const Batch& open, const Batch& wanted, std::span<const Vertex> ver
 Batcher::Batcher(const Assets& assets, Fonts& fonts, int density)
     : assets_(assets), fonts_(fonts), density_(density), atlas_(kPageSize * density)
 {
-    pictures_[nullptr] = atlas_.add({1, 1, premultiplied(kWhite)});
 }
 
 void Batcher::build(const DrawList& list)
@@ -97,10 +96,14 @@ void Batcher::loadPictures(const DrawList& list)
     std::vector<std::pair<const Texture*, std::future<Bitmap>>> decoding;
     for (const DrawCommand& command : list.commands()) {
         const auto* triangles = std::get_if<TriangleRun>(&command.run);
-        if (triangles != nullptr && pictures_.try_emplace(triangles->texture).second) {
+        if (triangles != nullptr && triangles->texture != nullptr && pictures_.try_emplace(triangles->texture).second) {
             const std::string file = assets_.pictureFile(triangles->texture->name, density_);
             decoding.emplace_back(triangles->texture, std::async(std::launch::async, readPng, file));
         }
+    }
+    // Plain colour is drawn from one white texel. Adding it makes the first page, which is slow too and fits in here.
+    if (!pictures_.contains(nullptr)) {
+        pictures_[nullptr] = atlas_.add({1, 1, premultiplied(kWhite)});
     }
     for (auto& [texture, bitmap] : decoding) {
         pictures_[texture] = atlas_.add(bitmap.get());

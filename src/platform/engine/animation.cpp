@@ -23,8 +23,6 @@ float ease(Ease shape, float fraction)
         return t * t * (3 - 2 * t);
     case Ease::Back:
         return 1 - rest * rest * ((kOvershoot + 1) * rest - kOvershoot);
-    case Ease::Linear:
-        break;
     }
     return t;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// Back overshoots and settles.
-enum class Ease { Linear, In, Out, InOut, Back };
+enum class Ease { In, Out, InOut, Back };
 
 /// Shapes a fraction from 0 to 1.
 float ease(Ease shape, float fraction);
