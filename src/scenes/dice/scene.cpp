@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine;
 
-// The tray is painted as this camera sees it: assets/art/dice/shared/tray.svg has to follow these numbers.
+// The tray is painted as this camera sees it: assets/art/dice/shapes/tray.svg has to follow these numbers.
 constexpr dice::Tray kTray{.size = {8, 8, 10}, .dieSize = 1.45F};
 constexpr float kCameraPitch = 56;
 constexpr float kCameraDistance = 24;

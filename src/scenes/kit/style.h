@@ -1,4 +1,4 @@
-// The game's colours and lettering. assets/art/shared/palette.svg has the same colours for the art.
+// The game's colours and lettering. assets/art/shapes/palette.svg has the same colours for the art.
 #pragma once
 
 #include "platform/engine.h"
