@@ -75,11 +75,12 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds)
 
 void Driver::tap(Vec2 point)
 {
-    swipe(point, point, 0);
+    drag(point, point, 0);
 }
 
 bool Driver::press(std::string_view name)
 {
+    letSceneSettle();
     const std::optional<Vec2> centre = control(name);
     if (centre) {
         tap(*centre);
@@ -88,6 +89,19 @@ bool Driver::press(std::string_view name)
 }
 
 void Driver::swipe(Vec2 from, Vec2 to, double seconds)
+{
+    letSceneSettle();
+    drag(from, to, seconds);
+}
+
+void Driver::letSceneSettle()
+{
+    while (engine().isSettling() && !engine().isPaused() && !engine().isQuitRequested()) {
+        frame();
+    }
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds)
 {
     input().push({Phase::Began, from});
     frame();

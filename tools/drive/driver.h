@@ -25,7 +25,7 @@ public:
     /// Runs frames until `condition` holds. False if it still does not after `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
 
-    /// A press, a frame, the release, a frame.
+    /// A press, a frame, the release, a frame. Unlike press() and swipe(), it does not wait for a new scene to settle.
     void tap(engine::Vec2 point);
     /// Taps the first control of that name. False if there is none.
     [[nodiscard]] bool press(std::string_view name);
@@ -55,6 +55,9 @@ public:
 
 private:
     struct Screen;
+
+    void letSceneSettle();
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
 
     int errorsBefore_;
     engine::SimulatedHost host_;

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// As long as the gap of a double tap.
+constexpr double kSettlingSeconds = 0.3;
+
+}  // namespace
 
 Engine::Engine(Setup setup)
     : setup_(std::move(setup)), random_(setup_.seed), effectsRandom_(~setup_.seed), letterbox_(setup_.windowSize)
@@ -21,6 +27,9 @@ void Engine::step(double elapsed)
     loadRequestedScene();
 
     input_.beginFrame(letterbox_);
+    if (isSettling()) {
+        input_.dropPress();
+    }
     setup_.beforeSteps();
     world_.runFirstFrames();
 
@@ -82,6 +91,9 @@ void Engine::loadRequestedScene()
     scheduler_.dropOrphans();
     world_.sweep();
     gui_.reset();
+    if (!sceneName_.empty()) {
+        settledAt_ = scheduler_.now() + kSettlingSeconds;
+    }
     sceneName_ = scene->name;
     world_.assemble(scene->build);
 }

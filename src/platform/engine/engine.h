@@ -43,7 +43,7 @@ public:
     void step(double elapsed);
     /// The frame as it stands; good until the next call.
     const DrawList& draw();
-    /// Everything that takes a press now.
+    /// Everything that takes a press now, or will once the scene has settled.
     std::vector<Control> controls() const;
 
     /// Runs the pause steps, if that is a change.
@@ -59,6 +59,8 @@ public:
     /// Empty until the first scene is loaded.
     const std::string& sceneName() const { return sceneName_; }
     bool isLoadRequested() const { return requestedScene_ != nullptr; }
+    /// For a moment after it has replaced another, a scene takes no press: that was meant for the one before.
+    bool isSettling() const { return scheduler_.now() < settledAt_; }
 
     Assets& assets() { return assets_; }
     Gui& gui() { return gui_; }
@@ -99,6 +101,7 @@ private:
 
     const Scene* requestedScene_ = nullptr;
     std::string sceneName_;
+    double settledAt_ = 0;
     int frameRateCap_ = 60;
     bool paused_ = false;
     bool quitRequested_ = false;

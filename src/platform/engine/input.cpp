@@ -19,10 +19,15 @@ void Input::takePress()
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == Phase::Began; });
 }
 
-void Input::takeAll()
+void Input::dropPress()
 {
     takePress();
     pointer_.pressed = false;
+}
+
+void Input::takeAll()
+{
+    dropPress();
     back_ = false;
     typed_.clear();
 }

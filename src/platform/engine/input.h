@@ -55,6 +55,8 @@ public:
     const std::string& typedText() const { return typed_; }
     /// Keeps this frame's press from game code, and any further finger that comes down before it ends.
     void takePress();
+    /// The same, and keeps it from the UI and the GUI too.
+    void dropPress();
     /// Keeps this frame's press, back key and typing from game code and from the GUI.
     void takeAll();
 
