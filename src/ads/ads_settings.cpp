@@ -16,6 +16,14 @@
 using namespace engine;
 using Plugins::FirstNetworkKeys;
 
+namespace {
+
+// Far more than a real reply has. Beyond these it is cut, so that it cannot hold up a frame or flood the log.
+constexpr std::size_t kMostTokens = 10000;
+constexpr int kMostNetworks = 100;
+
+}  // namespace
+
 struct Ads::StoredSource {
     int Ads::*field;
     std::string_view key;
@@ -72,7 +80,7 @@ Routine Ads::LoadWebSetings()
     if (!www.error().empty()) {
         state = State::ERROR;
     } else if (www.text().starts_with("ad|")) {
-        values = split(www.text(), '|');
+        values = split(www.text(), '|', kMostTokens);
         SetAdsSource();
         KeyFromServer();
     }
@@ -96,9 +104,12 @@ void Ads::disableListedNetworks()
         return;
     }
     auto token = lastNet.base();  // the one after "net"
-    for (int numOfNet = parseInteger(*token).value_or(0); numOfNet > 0 && ++token != values.end(); --numOfNet) {
-        mediation->Disable(*token);
-        logInfo(*token);
+    int numOfNet = std::min(parseInteger(*token).value_or(0), kMostNetworks);
+    for (; numOfNet > 0 && ++token != values.end(); --numOfNet) {
+        if (!token->empty()) {
+            mediation->Disable(*token);
+            logInfo(*token);
+        }
     }
 }
 

@@ -8,6 +8,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kAgreedKey = "AgreeBool";
+/// Enough to tell what came, where a whole page has come in place of the reply.
+constexpr std::size_t kMostLoggedBytes = 80;
 
 }  // namespace
 
@@ -41,12 +43,13 @@ Routine Consent::LoadWebSetings()
     }
     web::Request www = web::client().get(URL);
     co_await www;
-    logInfo(www.text());
+    logInfo(www.text().substr(0, kMostLoggedBytes));
 
-    const std::vector<std::string> values = split(www.text(), '|');
-    if (values.size() < 2) {
+    const std::vector<std::string> values = split(www.text(), '|', 2);
+    const std::optional<std::int64_t> answer = values.size() < 2 ? std::nullopt : parseInteger<std::int64_t>(values[1]);
+    if (!answer) {
         PanelClose();  // no answer is no agreement: the game goes on, and the next step asks again
-    } else if (trim(values[1]) == "1") {
+    } else if (*answer == 1) {
         TermsOfServicePanel->setActive(true);
     } else {
         Agree();

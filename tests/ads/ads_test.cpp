@@ -86,6 +86,10 @@ TEST(AdvertSettings, WhatIsWellFormedIsAppliedAndStartUpAlwaysGoesOn)
         std::vector<std::string> switchedOff{};
         bool applied = true;
     };
+    std::string endless = "ad|2|2|2|2|net|2000000";
+    while (endless.size() < 1000) {
+        endless += "|x";
+    }
     const std::vector<Case> cases{
         {{.body = "ad|4|0| +3 |1\n"}, {1, 1, 3, 1}},
         {{.body = "ad|2|2|2|2|net|1|old|net|2|one|two|three"}, {2, 2, 2, 2}, {"one", "two"}},
@@ -94,6 +98,8 @@ TEST(AdvertSettings, WhatIsWellFormedIsAppliedAndStartUpAlwaysGoesOn)
         {{.body = "ad|2|x|1"}, {2, 1, 1, 2}},
         {{.body = "ad|2|2|2|2|net"}, {2, 2, 2, 2}},
         {{.body = "ad|2|2|2|2|net|2147483647|one"}, {2, 2, 2, 2}, {"one"}},
+        {{.body = "ad|2|2|2|2|net|2000000||one" + std::string(1'000'000, '|') + "net|1|late"}, {2, 2, 2, 2}, {"one"}},
+        {{.body = endless}, {2, 2, 2, 2}, std::vector<std::string>(100, "x")},
         {{.body = "ad|2|2|2|2|keyFromServer"}, {2, 2, 2, 2}},
         {{.body = "ad"}, {1, 1, 2, 2}, {}, false},
         {{.body = "ok|2|2|2|2"}, {1, 1, 2, 2}, {}, false},

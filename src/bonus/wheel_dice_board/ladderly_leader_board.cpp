@@ -8,7 +8,7 @@ LadderlyLeaderBoard::Score LadderlyLeaderBoard::Score::parse(std::string_view li
 {
     constexpr std::size_t kFields = 6;
 
-    std::vector<std::string> fields = split(line, '|');
+    std::vector<std::string> fields = split(line, '|', kFields);
     const bool hasIndex = fields.size() >= kFields;
     fields.resize(kFields);
     const auto number = [&](std::size_t field) { return parseInteger(fields[field]).value_or(0); };

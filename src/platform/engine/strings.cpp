@@ -42,15 +42,17 @@ std::string toFixed(double value, int decimals)
     return isNegativeZero ? text.substr(1) : text;
 }
 
-std::vector<std::string> split(std::string_view text, char separator)
+std::vector<std::string> split(std::string_view text, char separator, std::size_t most)
 {
     std::vector<std::string> tokens;
-    for (std::size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+    while (true) {
+        const std::size_t end = text.find(separator);
         tokens.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos || tokens.size() >= most) {
+            return tokens;
+        }
         text.remove_prefix(end + 1);
     }
-    tokens.emplace_back(text);
-    return tokens;
 }
 
 std::string_view trim(std::string_view text)

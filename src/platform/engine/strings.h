@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ std::string toText(bool value);
 
 std::string toFixed(double value, int decimals);
 
-/// Empty tokens count, so there is always at least one.
-std::vector<std::string> split(std::string_view text, char separator);
+/// Empty tokens count, so there is always at least one. What follows the first `most` is left out.
+std::vector<std::string> split(std::string_view text, char separator, std::size_t most = SIZE_MAX);
 
 std::string_view trim(std::string_view text);
 
