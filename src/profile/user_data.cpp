@@ -115,6 +115,7 @@ void UserData::setLastFreeBonus()
 {
     lastFreeBonusDate = host().now();
     SetTimePrefs(kLastFreeBonusKey, lastFreeBonusDate);
+    SetBoolPrefs("FreeBonusActive", false);  // not only at the next save, or a kill would bring the gift back
 }
 
 void UserData::SetDoubleWinPayout()

@@ -21,6 +21,8 @@ public:
     static void createOnce(const engine::Template& profile, const engine::Object& creator);
     /// The run's profile, or null while there is none.
     static UserData* find();
+    /// The balance that a profile made now would start with.
+    static float storedCoins();
 
     // Set by the template.
     engine::Ref<engine::Text> coinText;
@@ -57,6 +59,8 @@ public:
     /// Presses of the spin button since the last bonus-spin panel, and how many bring the next.
     int counterBonus = 0;
     int nextBonus = 0;
+    /// The panel has fallen due and has not been answered. It shows whenever the machine is idle.
+    bool bonusSpinDue = false;
     int scattersLeft = 0;
     bool scatterSpinning = false;
     int interstitialCounter = 0;

@@ -33,6 +33,11 @@ float readFinite(std::string_view key, float firstRunValue)
 
 }  // namespace
 
+float UserData::storedCoins()
+{
+    return prefs::store().has("Coins") ? readFinite("Coins", kFirstCoins) : kFirstCoins;
+}
+
 void UserData::writeFirstRunValues()
 {
     prefs::Store& store = prefs::store();

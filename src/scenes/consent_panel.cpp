@@ -8,7 +8,7 @@ namespace scenes {
 
 using namespace engine;
 
-void addConsent(const Settings& settings, std::function<void()> openPrivacyPage)
+Object& addConsent(const Settings& settings, std::function<void()> openPrivacyPage)
 {
     constexpr const char* kExplanation =
         "Orchard Glow Slots is free because it shows adverts. To choose them, our advertising partners process "
@@ -35,6 +35,7 @@ void addConsent(const Settings& settings, std::function<void()> openPrivacyPage)
     addButton(panel, {.name = "DisAgree", .label = "Disagree", .at = {150, 580}, .color = ButtonColor::Plum},
               calling(consent, &Consent::DisAgree));
     addButton(panel, {.name = "Agree", .label = "Agree", .at = {330, 580}}, calling(consent, &Consent::Agree));
+    return dialog.root;
 }
 
 }  // namespace scenes

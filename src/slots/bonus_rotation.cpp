@@ -202,6 +202,7 @@ void CorvaneSlots::BonusSpinWin()
     tempBonusState = kBonusDue;
     CallBonus();
     BonusSpinPanel->setActive(false);
+    userData->bonusSpinDue = false;
     userData->counterBonus = 0;
     LightenButtons();
 }

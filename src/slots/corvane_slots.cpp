@@ -136,6 +136,7 @@ void CorvaneSlots::onFrame()
         runFreeSpins();
     }
     reboundReels();
+    BonusSpinPanel->setActive(userData->bonusSpinDue && isIdle());
     if (input().backWentDown()) {
         handleBackKey();
     }
@@ -152,7 +153,9 @@ void CorvaneSlots::onGui(Gui& gui)
         drawChestValues(gui);
     }
     gui.color = kWhite;
-    drawPopUps(gui);
+    if (showsPopUp()) {
+        drawPopUps(gui);
+    }
 }
 
 void CorvaneSlots::onPause(bool paused)

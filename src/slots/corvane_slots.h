@@ -77,6 +77,8 @@ public:
     engine::Ref<engine::Object> QuitPanel;
     engine::Ref<engine::Object> NoInternetPanel;
     engine::Ref<engine::Object> RateUsPanel;
+    /// The pop-ups, and all panels but the quit panel, wait behind it.
+    engine::Ref<engine::Object> consentPanel;
     std::string storeHost;
     std::string privacyHost;
 
@@ -268,6 +270,8 @@ public:
 
     // ---- offers.cpp ----------------------------------------------------------------------------------------
 
+    /// One is open, and does not have to wait.
+    bool showsPopUp() const;
     void Boost();
     void SetMoreBonus();
     void SetBonusFrequency();

@@ -92,6 +92,10 @@ void CorvaneSlots::ButtonsUp()
 
 void CorvaneSlots::handleBackKey()
 {
+    if (consentPanel->isActive()) {
+        QuitPanel->setActive(!QuitPanel->isActive());
+        return;
+    }
     if (doubleWin) {
         doubleWin = false;
     } else if (RateUsPanel->isActive()) {

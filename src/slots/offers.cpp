@@ -38,6 +38,11 @@ bool CorvaneSlots::countTowardsDoublePayout()
     return true;
 }
 
+bool CorvaneSlots::showsPopUp() const
+{
+    return (doubleWin || isBoost || isOutOfMoney) && !consentPanel->isActive();
+}
+
 void CorvaneSlots::Boost()
 {
     if (userData) {

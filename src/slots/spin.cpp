@@ -95,7 +95,7 @@ void CorvaneSlots::endSpin()
     float total = 0;
     for (const LineInfo& line : linesInfo.lineInfo) {
         if (line.winningValue == 0 && userData->counterBonus >= userData->nextBonus) {
-            BonusSpinPanel->setActive(true);
+            userData->bonusSpinDue = true;
         }
         if (line.winner) {
             markWinningSlots(line);
@@ -120,7 +120,7 @@ void CorvaneSlots::endSpin()
     }
 
     if (userData->scattersLeft == 0) {
-        BonusSpinPanel->isActive() ? DarkenButtons() : LightenButtons();
+        userData->bonusSpinDue ? DarkenButtons() : LightenButtons();
     }
     if (displayWinningEffects) {
         startRoutine(ShowBigWin(total));

@@ -1,5 +1,6 @@
 #include "ads/consent.h"
 #include "advert_fixture.h"
+#include "slots/corvane_slots.h"
 
 namespace {
 
@@ -44,6 +45,28 @@ TEST_F(ConsentStep, AMarkedPlayerGetsNoAdvertsAndNoMachineUntilTheyAgree)
     EXPECT_EQ(server.requests(kCountry).size(), 1);
 }
 
+TEST_F(ConsentStep, ThePopUpsWaitBehindALatePanel)
+{
+    server.reply(kCountry, {.body = "EU|1"});
+    server.hold(kCountry);
+    start();
+    game.press("Boost");
+    auto& machine = test::the<CorvaneSlots>();
+    machine.doubleWin = machine.isOutOfMoney = true;
+    game->frame();
+    const engine::Vec2 getCoins = centreOf("Get Coins!");
+    server.release();
+    settle();
+
+    const std::array buttons{"Not Now", "More bonus", "Get Coins!"};
+    EXPECT_THAT(game->texts(), testing::Each(testing::Not(testing::AnyOfArray(buttons))));
+    game->tap(getCoins);
+    game->back();
+    game.press("NoQuit");
+    game.press("Agree");
+    EXPECT_THAT(game->texts(), testing::IsSupersetOf(buttons));
+}
+
 TEST(CountryCode, OnlyAWellFormedReplyDecides)
 {
     enum Outcome { Asks, Agrees, LeavesOpen };
@@ -53,6 +76,9 @@ TEST(CountryCode, OnlyAWellFormedReplyDecides)
         {{.body = "US|0"}, Agrees},
         {{.body = "US|11"}, Agrees},
         {{.body = "<html>Welcome</html>"}, LeavesOpen},
+        {{.body = "<title>Log in | Hotel WiFi</title>" + std::string(1000, ' ')}, LeavesOpen},
+        {{.body = "EU|"}, LeavesOpen},
+        {{.body = "EU|1st"}, LeavesOpen},
         {{.status = 500, .body = "US|0"}, LeavesOpen},
         {{.body = "US|0|" + std::string(web::kLargestBody, 'x')}, LeavesOpen},
     };
@@ -66,6 +92,7 @@ TEST(CountryCode, OnlyAWellFormedReplyDecides)
         EXPECT_EQ(Consent::windowClosed, outcome != Asks);
         EXPECT_EQ(Consent::AgreeBool, outcome == Agrees);
         EXPECT_EQ(prefs::store().has("AgreeBool"), outcome == Agrees);
+        EXPECT_THAT(player.game.log.lines(), testing::Each(testing::SizeIs(testing::Lt(200))));
     }
 }
 

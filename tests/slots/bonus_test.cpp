@@ -11,6 +11,8 @@ using test::startMachine;
 using testing::Contains;
 using testing::IsSupersetOf;
 
+constexpr std::array kThreeApples{1, 1, 8, 4, 8, 4, 8, 1, 1};
+
 struct Bonuses : testing::Test {
     void collectFreeBonus()
     {
@@ -113,9 +115,9 @@ TEST_F(Bonuses, ThePanelComesAfter30PressesAndADroppedBonusLocksNothing)
     EXPECT_FALSE(game.offers("BonusSpinWin"));
 
     machine.tempScatter = 1;
-    test::spinTo(game, {1, 1, 8, 4, 8, 4, 8, 1, 1});  // the chests, with the panel on top
+    test::spinTo(game, kThreeApples);
     game->wait(4);
-    game.press("BonusSpinWin");
+    machine.BonusSpinWin();  // in the middle of the chests
     EXPECT_EQ(profile.bonusGame, static_cast<int>(BonusKind::Wheel));
     EXPECT_EQ(profile.counterBonus, 0);
 
@@ -123,6 +125,68 @@ TEST_F(Bonuses, ThePanelComesAfter30PressesAndADroppedBonusLocksNothing)
     EXPECT_TRUE(game->waitUntil([&] { return machine.spinning; }, 7))
         << "the free spin must not wait for the dropped wheel";
     EXPECT_EQ(game->scene(), "Plumtide");
+}
+
+TEST_F(Bonuses, ThePanelWaitsForTheBonusOfItsOwnSpinAndThePlayerGetsBoth)
+{
+    for (const auto& [last, second] : {std::pair{BonusKind::Race, "WheelOfFortune"}, {BonusKind::Wheel, "demoDice"}}) {
+        SCOPED_TRACE(second);
+        startMachine(game, {{"BonusGame", static_cast<int>(last)}});
+        game.profile().counterBonus = 29;
+        test::spinTo(game, kThreeApples);
+        ASSERT_FALSE(game.shows("Bonus Time!"));
+        game->back();
+        game.press("NoQuit");
+
+        if (last == BonusKind::Race) {
+            pickThreeChests();
+            game->wait(4);
+            test::closeAdvert(game);
+        } else {
+            ASSERT_TRUE(game.waitForScene("memorygame_trio", 5));
+            returnToTheMachine();
+        }
+        game.press("BonusSpinWin");
+        ASSERT_TRUE(game.waitForScene(second, 5));
+        returnToTheMachine();
+        EXPECT_TRUE(game.offers("Spin")) << "the panel comes only once";
+    }
+}
+
+TEST_F(Bonuses, AGiftAndTheTurnSurviveARestartAndACollectedGiftStaysCollectedAfterAKill)
+{
+    startMachine(game);
+    collectFreeBonus();
+    game->host().moveClock(10801);
+    ASSERT_TRUE(game->waitUntil([&] { return game.profile().freeBonusActive; }, 6));
+    game.start("Plumtide");
+    EXPECT_TRUE(game.profile().freeBonusActive) << "before the clock is looked at";
+    game.press("CollectBonus");
+    pickThreeChests();
+
+    game.kill();
+    startMachine(game);
+    EXPECT_FALSE(game.offers("CollectBonus"));
+}
+
+TEST_F(Bonuses, ATapMeantForTheSceneBeforeDoesNothing)
+{
+    constexpr Vec2 kGambleAndCollect{190, 725};
+    constexpr Vec2 kCollectAndMaxBet{240, 714};
+    startMachine(game);
+    test::spinTo(game, {1, 0, 1, 4, 4, 4, 8, 8, 8});
+    for (const auto& [key, scene] : {std::pair{kGambleAndCollect, "Blackjack"}, {kCollectAndMaxBet, "Plumtide"}}) {
+        game->tap(key);
+        game->wait(0.15);
+        game->tap(key);
+        input().push({Phase::Began, key, 1});  // and a finger that stays down
+        game->wait(0.5);
+        input().push({Phase::Ended, key, 1});
+        game->wait(0.5);
+        ASSERT_EQ(game->scene(), scene);
+    }
+    EXPECT_EQ(game.profile().coins, 497);
+    EXPECT_EQ(game.profile().currentBet, 0);
 }
 
 TEST_F(Bonuses, AFreshWinIsTakenBackForTheGambleAndEveryThirdReturnShowsAnAdvert)

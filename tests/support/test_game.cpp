@@ -50,9 +50,14 @@ void TestGame::stop()
 {
     if (driver_) {
         driver_->quit();
-        clock_ = driver_->host().clock;
-        driver_.reset();
+        kill();
     }
+}
+
+void TestGame::kill()
+{
+    clock_ = driver_.value().host().clock;
+    driver_.reset();
 }
 
 void TestGame::store(const prefs::Values& values)

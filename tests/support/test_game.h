@@ -49,6 +49,8 @@ public:
     /// The same with all the options but the data folder.
     void start(app::Options options);
     void stop();
+    /// Ends it without its quit steps.
+    void kill();
     /// Stops the game and writes into its store, as an earlier run or a meddling player might have.
     void store(const prefs::Values& values);
 

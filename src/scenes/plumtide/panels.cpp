@@ -58,7 +58,7 @@ void addPopUps(const Stage& stage, Machine machine)
     // It only dims: presses pass through the pop-ups.
     Object& veil = stage.group("PopUpVeil").object();
     veil.add<Veil>(kDusk);
-    showWhile(veil, [machine] { return machine->doubleWin || machine->isBoost || machine->isOutOfMoney; });
+    showWhile(veil, [machine] { return machine->showsPopUp(); });
     soundOnShow(veil, "slots/pop_up");
 }
 

@@ -79,7 +79,7 @@ void buildPlumtide(const Settings& settings)
     addTreasureGrove(machine);
     addCelebrations(Stage::canvas(world().create("Celebrations"), kCelebrationOrder), machine);
     addPanels(Stage::canvas(world().create("Panels")), machine);
-    addConsent(settings, calling(*machine, &CorvaneSlots::PrivacyPolicy));
+    machine->consentPanel = addConsent(settings, calling(*machine, &CorvaneSlots::PrivacyPolicy));
 }
 
 }  // namespace scenes
