@@ -33,7 +33,8 @@ private:
 /// Every failure throws Error.
 class Database {
 public:
-    /// Opens or makes a file, in WAL mode: a commit survives the death of the process without waiting for the disk.
+    /// Opens or makes a file, and checks that it is whole. It is in WAL mode: a commit survives the death of the
+    /// process without waiting for the disk.
     explicit Database(const std::string& file);
 
     /// Runs one statement with its `?` parameters bound, and gives its rows.
@@ -54,5 +55,8 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
 };
+
+/// Renames a damaged database, which nothing may have open, so that a new one can take its place. Gives the new name.
+std::string setAside(const std::string& file);
 
 }  // namespace sqlite

@@ -1,24 +1,20 @@
 #include "services/leaderboard.h"
 
+#include "platform/engine/log.h"
+
 namespace services {
 namespace {
-
-std::string fileIn(const std::filesystem::path& folder)
-{
-    std::filesystem::create_directories(folder);
-    return folder / "leaderboard.db";
-}
 
 const std::string& textOf(const sqlite::Row& row)
 {
     return std::get<std::string>(row.front());
 }
 
-}  // namespace
-
-Leaderboard::Leaderboard(const std::filesystem::path& folder) : database_(fileIn(folder))
+sqlite::Database open(const std::filesystem::path& file)
 {
-    database_.run(R"(
+    std::filesystem::create_directories(file.parent_path());
+    sqlite::Database database{file};
+    database.run(R"(
         CREATE TABLE IF NOT EXISTS entries (
             arrival INTEGER PRIMARY KEY,
             name TEXT NOT NULL UNIQUE,
@@ -26,27 +22,44 @@ Leaderboard::Leaderboard(const std::filesystem::path& folder) : database_(fileIn
             seconds INTEGER NOT NULL,
             text TEXT NOT NULL,
             date TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP))");
-    database_.run(R"(
+    database.run(R"(
         CREATE TEMP VIEW ranking (name, place, line) AS
         SELECT name, place, printf('%s|%d|%d|%s|%s|%d', name, score, seconds, text, date, place - 1)
         FROM (SELECT *, row_number() OVER (ORDER BY score DESC, arrival) AS place FROM entries))");
+    return database;
+}
+
+}  // namespace
+
+std::vector<sqlite::Row> Leaderboard::run(const std::string& sql, std::initializer_list<sqlite::Value> parameters)
+{
+    try {
+        return (database_ ? *database_ : database_.emplace(open(file_))).run(sql, parameters);
+    } catch (const sqlite::Error& error) {
+        if (!error.meansDamage()) {
+            throw;
+        }
+    }
+    database_.reset();
+    engine::logError("The leaderboard was damaged. It is kept as " + sqlite::setAside(file_) + ", and starts afresh.");
+    return database_.emplace(open(file_)).run(sql, parameters);
 }
 
 void Leaderboard::add(const Entry& entry)
 {
-    database_.run("REPLACE INTO entries (name, score, seconds, text) VALUES (?, ?, ?, ?)",
-                  {entry.name, entry.score, entry.seconds, entry.text});
+    run("REPLACE INTO entries (name, score, seconds, text) VALUES (?, ?, ?, ?)",
+        {entry.name, entry.score, entry.seconds, entry.text});
 }
 
 void Leaderboard::remove(const std::string& name)
 {
-    database_.run("DELETE FROM entries WHERE name = ?", {name});
+    run("DELETE FROM entries WHERE name = ?", {name});
 }
 
 std::string Leaderboard::list()
 {
     std::string lines;
-    for (const sqlite::Row& row : database_.run("SELECT line FROM ranking ORDER BY place LIMIT ?", {kLongestList})) {
+    for (const sqlite::Row& row : run("SELECT line FROM ranking ORDER BY place LIMIT ?", {kLongestList})) {
         lines += textOf(row) + '\n';
     }
     return lines;
@@ -54,7 +67,7 @@ std::string Leaderboard::list()
 
 std::string Leaderboard::find(const std::string& name)
 {
-    const std::vector<sqlite::Row> rows = database_.run("SELECT line FROM ranking WHERE name = ?", {name});
+    const std::vector<sqlite::Row> rows = run("SELECT line FROM ranking WHERE name = ?", {name});
     return rows.empty() ? "" : textOf(rows.front());
 }
 

@@ -3,11 +3,12 @@
 #include "platform/sqlite.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace services {
 
 /// The stand-in leaderboard's entries, best first, and of equal scores the older first. An entry is written as
-/// name|score|seconds|text|date|index. Every failure throws.
+/// name|score|seconds|text|date|index. A damaged file is set aside with an error line; every other failure throws.
 class Leaderboard {
 public:
     static constexpr int kLongestList = 1000;
@@ -19,7 +20,8 @@ public:
         std::string text{};
     };
 
-    explicit Leaderboard(const std::filesystem::path& folder);
+    /// Touches `folder` only once it is used.
+    explicit Leaderboard(const std::filesystem::path& folder) : file_(folder / "leaderboard.db") {}
 
     /// Replaces an entry of the same name.
     void add(const Entry& entry);
@@ -30,7 +32,10 @@ public:
     std::string find(const std::string& name);
 
 private:
-    sqlite::Database database_;
+    std::vector<sqlite::Row> run(const std::string& sql, std::initializer_list<sqlite::Value> parameters);
+
+    std::filesystem::path file_;
+    std::optional<sqlite::Database> database_;
 };
 
 }  // namespace services

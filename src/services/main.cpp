@@ -47,6 +47,9 @@ int serve(const Options& options)
     }
 
     services::StandIns standIns{options.dataDir, options.codes};
+    if (!standIns.checkFolder()) {
+        return EXIT_FAILURE;
+    }
     std::mutex oneAtATime;
     httplib::Server server;
     server.set_socket_options(reuseAddressOnly);

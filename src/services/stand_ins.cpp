@@ -54,7 +54,7 @@ web::Response StandIns::answer(std::string_view target)
     try {
         return answerLeaderboard(words[0], words[1], Words{words}.subspan(2));
     } catch (const std::exception& error) {
-        engine::logError("Cannot use the leaderboard in " + folder_.string() + " (" + error.what() + ").");
+        reportFailure(error);
         return {.status = kServerError};
     }
 }
@@ -66,13 +66,13 @@ web::Response StandIns::answerLeaderboard(const std::string& code, const std::st
         return {.status = kForbidden};
     }
     if (operation == "pipe" && arguments.empty()) {
-        return {.body = leaderboard().list()};
+        return {.body = leaderboard_.list()};
     }
     if (operation == "pipe-get" && arguments.size() == 1) {
-        return {.body = leaderboard().find(arguments[0])};
+        return {.body = leaderboard_.find(arguments[0])};
     }
     if (operation == "delete" && arguments.size() == 1) {
-        leaderboard().remove(arguments[0]);
+        leaderboard_.remove(arguments[0]);
         return {.body = "OK"};
     }
     if (operation == "add-pipe" && arguments.size() >= 2 && arguments.size() <= 4) {
@@ -90,13 +90,24 @@ web::Response StandIns::add(Words arguments)
     if (name.empty() || !fitsInField(name) || !score || !seconds || !fitsInField(text)) {
         return {.status = kBadRequest};
     }
-    leaderboard().add({name, *score, *seconds, text});
-    return {.body = leaderboard().list()};
+    leaderboard_.add({name, *score, *seconds, text});
+    return {.body = leaderboard_.list()};
 }
 
-Leaderboard& StandIns::leaderboard()
+bool StandIns::checkFolder()
 {
-    return leaderboard_ ? *leaderboard_ : leaderboard_.emplace(folder_);
+    try {
+        leaderboard_.remove("");  // nobody holds that name, but it takes a file that can be written
+        return true;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        return false;
+    }
+}
+
+void StandIns::reportFailure(const std::exception& error) const
+{
+    engine::logError("Cannot use the leaderboard in " + folder_.string() + " (" + error.what() + ").");
 }
 
 }  // namespace services

@@ -3,7 +3,6 @@
 #include "platform/web/transport.h"
 #include "services/leaderboard.h"
 
-#include <optional>
 #include <span>
 
 namespace services {
@@ -27,17 +26,19 @@ public:
 
     /// `target` is a GET request's path and query, still escaped.
     web::Response answer(std::string_view target);
+    /// False, with an error line, if the leaderboard cannot be kept in the folder.
+    bool checkFolder();
 
 private:
     using Words = std::span<const std::string>;
 
     web::Response answerLeaderboard(const std::string& code, const std::string& operation, Words arguments);
     web::Response add(Words arguments);
-    Leaderboard& leaderboard();
+    void reportFailure(const std::exception& error) const;
 
     std::filesystem::path folder_;
     LeaderboardCodes codes_;
-    std::optional<Leaderboard> leaderboard_;
+    Leaderboard leaderboard_{folder_};
 };
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #include "platform/engine/strings.h"
 #include "support/leaderboard.h"
+#include "support/process.h"
 
 #include <csignal>
 #include <filesystem>
@@ -73,6 +74,15 @@ TEST(ServicesProgram, BeyondLoopbackItRefusesTheDefaultPrivateCode)
     const TempFolder folder;
     const Server server{"--host 0.0.0.0 --private-code orchard-private --data-dir " + folder.path()};
     EXPECT_THAT(server.greeting, HasSubstr("the default private code will not do"));
+}
+
+TEST(ServicesProgram, RefusesADataFolderThatItCannotUse)
+{
+    Process run{{.command = {builtProgram("orchard-services"), "--port", "0", "--data-dir", "/dev/null/board"}}};
+    ASSERT_TRUE(eventually([&] { return run.output().size() + run.log().size() > 0; }));
+    ASSERT_THAT(run.output(), testing::IsEmpty());
+    EXPECT_EQ(run.finish(), 1);
+    EXPECT_THAT(run.log(), testing::ElementsAre(HasSubstr("/dev/null/board")));
 }
 
 }  // namespace

@@ -63,9 +63,25 @@ TEST_F(StandIns, AListEndsAtTheThousandthEntryButAPlaceDoesNot)
     EXPECT_THAT(body("read/pipe-get/player0"), testing::EndsWith("|1004"));
 }
 
-TEST_F(StandIns, ADamagedFileIsAServerErrorThatDoesNotShowTheCode)
+TEST_F(StandIns, ADamagedFileIsSetAsideAndTheBoardStartsAfresh)
 {
-    std::ofstream{folder.path() + "/leaderboard.db"} << std::string(4096, 'x');
+    const std::vector<std::function<void(const std::string&)>> damages{
+        [](const std::string& file) { std::ofstream{file} << std::string(4096, 'x'); },
+        [](const std::string& file) { sqlite::Database{file}.run("CREATE TABLE entries (other)"); },
+    };
+    for (const auto& damage : damages) {
+        const test::TempFolder other;
+        damage(other.path() + "/leaderboard.db");
+        services::StandIns damaged{other.path(), {"read", "write"}};
+        EXPECT_THAT(damaged.answer("/lb/write/add-pipe/ann/1").body, testing::StartsWith("ann|1|"));
+        EXPECT_THAT(log.takeErrors(), testing::ElementsAre(testing::HasSubstr("damaged")));
+        EXPECT_TRUE(std::filesystem::exists(other.path() + "/leaderboard.db.damaged-1"));
+    }
+}
+
+TEST_F(StandIns, AFileOutOfReachIsAServerErrorThatDoesNotShowTheCode)
+{
+    std::filesystem::create_directory(folder.path() + "/leaderboard.db");
     EXPECT_EQ(standIns.answer("/lb/write/add-pipe/ann/1").status, 500);
     EXPECT_THAT(log.takeErrors(), testing::ElementsAre(testing::Not(testing::HasSubstr("write"))));
 }

@@ -1,12 +1,11 @@
 #include "bonus/wheel_dice_board/leader_board_sample.h"
 
-#include "platform/prefs.h"
+#include "bonus/wheel_dice_board/player_names.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr std::string_view kNameKey = "playerName";
 constexpr std::string_view kSlotScene = "Plumtide";
 constexpr std::string_view kNoConnection = "Please check internet connection";
 constexpr std::size_t kLongestName = 24;
@@ -58,7 +57,8 @@ void LeaderBoardSample::onFirstFrame()
         return;
     }
     totalScore = score.getCoins();
-    if (const std::optional<std::string> stored = usableName(prefs::store().getString(kNameKey))) {
+    board_ = player_names::boardAt(dl->LadderlyWebserviceURL, dl->publicCode);
+    if (const std::optional<std::string> stored = usableName(player_names::on(board_))) {
         playerName = *stored;
         gs = gameState::leaderboard;
         dl->AddScore(playerName, totalScore);
@@ -159,7 +159,7 @@ void LeaderBoardSample::finishCheck()
     if (!exist) {
         playerName = checkedName_;
         dl->AddScore(playerName, totalScore);
-        prefs::store().setString(kNameKey, playerName);
+        player_names::keep(board_, playerName);
         gs = gameState::leaderboard;
     }
 }
@@ -170,6 +170,9 @@ void LeaderBoardSample::showOwnPosition(Gui& gui)
     if (currentScore.error) {
         gui.box(kPlayerPanel, kNoConnection, gui.skin().style("Warning"));
         return;
+    }
+    if (player_names::unplaced()) {
+        player_names::keep(board_, playerName);  // only now, so that a mistyped address cannot become its board
     }
     GuiLayout panel = GuiLayout::vertical(kPlayerPanel.inset({0, 8}));
     gui.label(panel.take(kRowHeight + 4), "Your position");

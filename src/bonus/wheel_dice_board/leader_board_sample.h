@@ -3,7 +3,7 @@
 #include "bonus/wheel_dice_board/ladderly_leader_board.h"
 #include "profile/hand_off.h"
 
-/// The leaderboard scene. On the first visit it asks for a name that nobody holds; from then on each visit submits
+/// The leaderboard scene. On the first visit to a board it asks for a name that nobody holds; each later one submits
 /// the balance under that name. It shows the player's place and the best entries, and credits nothing.
 class LeaderBoardSample : public engine::Component {
 public:
@@ -37,6 +37,8 @@ private:
     LadderlyLeaderBoard::Score currentScore;
     std::vector<LadderlyLeaderBoard::Score> scoreList;
 
+    /// Which board this is, for the name that the player has on it.
+    std::string board_;
     /// What the open check is about, whatever has been typed since.
     std::string checkedName_;
     /// The reply that `scoreList` was made from; a large one is too much to parse in every frame.

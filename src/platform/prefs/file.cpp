@@ -69,15 +69,7 @@ void File::lock(const std::filesystem::path& folder)
 
 Values File::open()
 {
-    // The log is made only once the file has a header. SQLite would take this for a new file, and delete the log.
-    if (std::filesystem::exists(path_.string() + "-wal") && std::filesystem::is_regular_file(path_) &&
-        std::filesystem::is_empty(path_)) {
-        throw sqlite::Error("the file has been emptied", true);
-    }
     database_.emplace(path_);
-    if (database_->run("PRAGMA quick_check(1)") != std::vector<sqlite::Row>{{"ok"}}) {
-        throw sqlite::Error("the integrity check failed", true);
-    }
     database_->run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     Values values;
     for (const sqlite::Row& row : database_->run("SELECT key, value FROM prefs")) {
@@ -91,15 +83,7 @@ Values File::open()
 void File::setAside()
 {
     database_.reset();
-    std::string aside;
-    for (int attempt = 1; aside.empty() || std::filesystem::exists(aside); ++attempt) {
-        aside = fmt::format("{}.damaged-{}", path_.string(), attempt);
-    }
-    for (const char* companion : {"", "-wal", "-shm"}) {
-        if (std::filesystem::exists(path_.string() + companion)) {
-            std::filesystem::rename(path_.string() + companion, aside + companion);
-        }
-    }
+    const std::string aside = sqlite::setAside(path_);
     engine::logError(fmt::format("The profile was damaged. It is kept as {}, and the game starts afresh.", aside));
 }
 

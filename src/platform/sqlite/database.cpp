@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace sqlite {
 namespace {
 
@@ -60,6 +62,11 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const
 
 Database::Database(const std::string& file)
 {
+    // The log is made only once the file has a header. SQLite would take this for a new file, and delete the log.
+    if (std::filesystem::exists(file + "-wal") && std::filesystem::is_regular_file(file) &&
+        std::filesystem::is_empty(file)) {
+        throw Error("the file has been emptied", true);
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
@@ -69,6 +76,9 @@ Database::Database(const std::string& file)
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
+    if (run("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}}) {
+        throw Error("the integrity check failed", true);
+    }
 }
 
 sqlite3_stmt* Database::prepared(const std::string& sql)
@@ -117,6 +127,20 @@ void Database::transaction(const std::function<void()>& writes)
 void Database::sync()
 {
     run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+std::string setAside(const std::string& file)
+{
+    std::string aside;
+    for (int attempt = 1; aside.empty() || std::filesystem::exists(aside); ++attempt) {
+        aside = file + ".damaged-" + std::to_string(attempt);
+    }
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file + companion)) {
+            std::filesystem::rename(file + companion, aside + companion);
+        }
+    }
+    return aside;
 }
 
 }  // namespace sqlite

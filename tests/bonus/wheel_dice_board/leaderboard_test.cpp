@@ -126,6 +126,56 @@ TEST_F(Leaderboard, ANameThatWouldChangeThePathIsRefusedWhetherTypedOrStored)
     EXPECT_THAT(server.requests(), testing::UnorderedElementsAre(EndsWith("/pipe"), EndsWith("/pipe-get/")));
 }
 
+TEST_F(Leaderboard, ANameCountsOnlyOnTheBoardThatAcceptedIt)
+{
+    server.reply("/pipe-get/ann", {.body = "ann|90000|0||today|0"});
+    visitLeaderboard(game, 700);
+    saveAs(game, "ann");
+    waitForRanking(game);
+
+    visit();
+    waitForRanking(game);
+    ASSERT_TRUE(game.offers("Save Score"));
+    saveAs(game, "bea");
+    waitForRanking(game);
+
+    visitLeaderboard(game, 20);
+    waitForRanking(game);
+    EXPECT_THAT(screenText(game), StartsWith("Your position|1|ann|20|"));
+    visit();
+    waitForRanking(game);
+    EXPECT_THAT(server.requests("/delete/"), ElementsAre(EndsWith("/bea"), EndsWith("/bea")));
+    EXPECT_EQ(prefs::store().getString("playerName"), "ann");
+    EXPECT_THAT(testing::PrintToString(prefs::store().all()),
+                testing::Not(HasSubstr(the<LadderlyLeaderBoard>().privateCode)));
+}
+
+TEST_F(Leaderboard, ANameStoredWithoutItsBoardIsTheBuiltInBoardsIfThatHoldsItAndOtherwiseTheNextOnes)
+{
+    server.reply("/pipe-get/ann", {.body = "ann|700|0||today|0"});
+    for (const bool isOnBuiltInBoard : {true, false}) {
+        TestGame player;
+        player.store({{"playerName", "ann"}});
+        if (isOnBuiltInBoard) {
+            services::Leaderboard{player.folder()}.add({"ann", 5});
+        }
+        for (const std::string& address : {server.url(), std::string{}}) {
+            visitLeaderboard(player, 700, address);
+            waitForRanking(player);
+            EXPECT_EQ(player.shows("Your position"), address.empty() == isOnBuiltInBoard) << address;
+        }
+    }
+    EXPECT_EQ(server.requests("/delete/").size(), 1);
+}
+
+TEST_F(Leaderboard, OpenedDirectlyItSubmitsTheStoredBalance)
+{
+    game.store({{"playerName", "ann"}, {"Coins", 1234.0F}});
+    game.start("LeaderBoardSampleScene");
+    waitForRanking(game);
+    EXPECT_THAT(screenText(game), StartsWith("Your position|1|ann|1234|"));
+}
+
 TEST_F(Leaderboard, AFailedCheckStoresNothing)
 {
     visitLeaderboard(game, 700, kDeadAddress);
