@@ -32,10 +32,10 @@ void Lobby::onGui(Gui& gui)
     if (!slotData.empty()) {
         showRow(gui, height);
     }
-    if (gui.button({kPageButtonReach - kPageButtonWidth, kTop, kPageButtonWidth, height}, "<") && pageNumber > 0) {
+    if (gui.button({kPageButtonReach - kPageButtonWidth, top, kPageButtonWidth, height}, "<") && pageNumber > 0) {
         --pageNumber;
     }
-    if (gui.button({screenSize().x - kPageButtonReach, kTop, kPageButtonWidth, height}, ">") &&
+    if (gui.button({screenSize().x - kPageButtonReach, top, kPageButtonWidth, height}, ">") &&
         pageNumber < kPages - 1) {
         ++pageNumber;
     }
@@ -45,7 +45,7 @@ void Lobby::showRow(Gui& gui, float height) const
 {
     const float pitch = buttonSize.x + kGap;
     const float width = kPerPage * pitch + kGap;
-    gui.beginGroup({std::trunc(screenSize().x / 2) - width / 2, kTop, width, height}, menuSkin.style("Box"));
+    gui.beginGroup({std::trunc(screenSize().x / 2) - width / 2, top, width, height}, menuSkin.style("Box"));
     int place = -pageNumber * kPerPage;
     for (const LevelInfo& machine : slotData) {
         if (machine.Icon.image) {

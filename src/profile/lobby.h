@@ -23,7 +23,7 @@ class Lobby : public engine::Component {
 public:
     static constexpr int kPerPage = 5;
     static constexpr int kPages = 5;
-    /// Of the row and of the page buttons.
+    /// Of the row and of the page buttons, unless the scene moves them.
     static constexpr float kTop = 90;
     /// Between two machines' buttons, and round them.
     static constexpr float kGap = 5;
@@ -34,6 +34,7 @@ public:
     /// Instantiated if the run has no profile yet.
     engine::Template userData;
     std::vector<LevelInfo> slotData;
+    float top = kTop;
     engine::Vec2 buttonSize{0};
     engine::Image lockTexture;
     engine::Vec2 lockSize{0};

@@ -6,6 +6,9 @@
 #include "scenes/profile_template.h"
 #include "scenes/scenes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace scenes {
 namespace {
 
@@ -14,6 +17,9 @@ using namespace engine;
 // In design pixels.
 constexpr float kShelf = 250;
 constexpr float kProfileBottom = 50;
+
+/// Behind the profile's displays.
+constexpr int kSceneryOrder = -2;
 
 GuiSkin lobbySkin(float scale)
 {
@@ -26,23 +32,22 @@ GuiSkin lobbySkin(float scale)
     };
 }
 
-/// The lobby counts in screen pixels, and the top of its row is fixed. This sizes the rest, whatever the window,
-/// so that the row stands on the stall's shelf and fills the room between the page buttons.
+/// The lobby counts in screen pixels. This sizes its row, whatever the window, so that it stands on the stall's
+/// shelf, fills the room between the page buttons and keeps below the profile's displays.
 class LobbyFit final : public Component {
     void onFrame() override
     {
         const float scale = designToScreen().y;
-        const Vec2 room{screenSize().x - 2 * Lobby::kPageButtonReach, kShelf * scale - Lobby::kTop};
+        const float top = std::max(Lobby::kTop, std::ceil(kProfileBottom * scale));
+        const Vec2 room{screenSize().x - 2 * Lobby::kPageButtonReach, kShelf * scale - top};
         const Vec2 fitting = (room - Lobby::kGap) / Vec2{Lobby::kPerPage, 1} - Lobby::kGap;
 
         auto& lobby = object().require<Lobby>();
+        lobby.top = top;
         lobby.buttonSize = glm::max(glm::floor(fitting), 1.0F);
         lobby.lockSize = Vec2{lobby.buttonSize.x * 0.8F};
         lobby.lockOffset = (lobby.buttonSize - lobby.lockSize) / 2.0F;
         lobby.menuSkin = lobbySkin(scale);
-
-        // On a large screen the row reaches up into the profile's displays, so the scenery covers them.
-        object().require<Canvas>().order = Lobby::kTop < kProfileBottom * scale ? 0 : -2;
     }
 };
 
@@ -60,7 +65,7 @@ std::vector<LevelInfo> machines()
 
 void buildLobby(const Settings& /*settings*/)
 {
-    const Stage stage = Stage::canvas(world().create("Lobby"));
+    const Stage stage = Stage::canvas(world().create("Lobby"), kSceneryOrder);
     stage.picture("Stall", image("lobby/stall"));
     addFireflies(stage, {20, 380, 440, 340});
 

@@ -96,9 +96,10 @@ TEST_F(LobbyScene, PagesHoldFiveEntriesAndStopAtBothEnds)
     EXPECT_EQ(game->controls().front().centre.x, 142);
 }
 
-TEST_F(LobbyScene, TheRowFitsBetweenThePageButtonsInAnyWindow)
+TEST_F(LobbyScene, TheRowFitsBetweenThePageButtonsAndBelowTheProfileInAnyWindow)
 {
     game.start("Lobby");
+    game->wait(0.2);
     for (const Vec2 size : {Vec2{360, 600}, {480, 800}, {1080, 1800}}) {
         game->engine().resize(size);
         game->frame();
@@ -107,6 +108,8 @@ TEST_F(LobbyScene, TheRowFitsBetweenThePageButtonsInAnyWindow)
         const float half = the<Lobby>().buttonSize.x / 2;
         EXPECT_NEAR(controls[0].centre.x - half, 120, 2.5) << size.x;
         EXPECT_NEAR(controls[4].centre.x + half, size.x - 120, 2.5) << size.x;
+        EXPECT_GE(controls[0].centre.y - the<Lobby>().buttonSize.y / 2, 50 * designToScreen().y) << size.x;
+        EXPECT_TRUE(game.shows("0 / 1000")) << size.x;
     }
 }
 
