@@ -24,15 +24,29 @@ public:
     ~Atlas();
 
     AtlasEntry add(const Bitmap& bitmap);
+    /// The same for a bitmap that is needed only until dropTemporaries(), which frees its room for later ones.
+    AtlasEntry addTemporary(const Bitmap& bitmap);
+    void dropTemporaries();
 
 private:
-    struct Page;
+    struct Area;
 
-    unsigned makeTexture(int width, int height, const Bitmap::Pixel* pixels);
+    /// A place on a page.
+    struct Spot {
+        unsigned texture = 0;
+        glm::ivec2 corner{0};
+    };
+
+    Spot findRoom(glm::ivec2 size);
+    AtlasEntry put(const Bitmap& bitmap, Spot spot) const;
 
     int pageSize_;
-    std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::unique_ptr<Area>> pages_;
+    /// Parts of the pages that are set aside for temporary bitmaps.
+    std::vector<std::unique_ptr<Area>> plots_;
     std::vector<unsigned> textures_;
+    /// Of the temporary bitmaps that are too large for a plot.
+    std::vector<unsigned> temporaryTextures_;
 };
 
 }  // namespace desktop

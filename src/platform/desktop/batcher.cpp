@@ -71,8 +71,8 @@ bool canJoin(const Batch& open, const Batch& wanted, std::span<const Vertex> ver
 
 }  // namespace
 
-Batcher::Batcher(const Assets& assets, Fonts& fonts, int density)
-    : assets_(assets), fonts_(fonts), density_(density), atlas_(kPageSize * density)
+Batcher::Batcher(const Assets& assets, Fonts& fonts, int density, int largestTexture)
+    : assets_(assets), fonts_(fonts), density_(density), atlas_(std::min(kPageSize * density, largestTexture))
 {
 }
 
@@ -88,6 +88,12 @@ void Batcher::build(const DrawList& list)
             addText(std::get<TextRun>(command.run), command.clip);
         }
     }
+}
+
+void Batcher::dropGlyphs()
+{
+    glyphs_.clear();
+    atlas_.dropTemporaries();
 }
 
 void Batcher::loadPictures(const DrawList& list)
@@ -116,7 +122,7 @@ const Batcher::Glyph& Batcher::glyphFor(Font font, char32_t character, float siz
     if (isNew) {
         const auto [bitmap, offset] = fonts_.rasterise(font, character, size, outline);
         if (!bitmap.pixels.empty()) {
-            known->second = {atlas_.add(bitmap), Rect::at(offset, {bitmap.width, bitmap.height})};
+            known->second = {atlas_.addTemporary(bitmap), Rect::at(offset, {bitmap.width, bitmap.height})};
         }
     }
     return known->second;

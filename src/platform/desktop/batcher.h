@@ -30,13 +30,15 @@ struct Batch {
 };
 
 /// Turns draw lists into as few draw calls as their order allows. It loads each picture and glyph when it
-/// first meets it, and keeps it for as long as it lives itself.
+/// first meets it, and keeps the pictures for as long as it lives itself.
 class Batcher {
 public:
-    /// `density` says which of a picture's two files to load.
-    Batcher(const engine::Assets& assets, Fonts& fonts, int density);
+    /// `density` says which of a picture's two files to load, and `largestTexture` what side the driver allows.
+    Batcher(const engine::Assets& assets, Fonts& fonts, int density, int largestTexture);
 
     void build(const engine::DrawList& list);
+    /// For a change of scale, after which no text has the size that it had.
+    void dropGlyphs();
 
     const std::vector<BatchVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }

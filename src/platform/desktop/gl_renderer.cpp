@@ -15,6 +15,8 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr int kLargeAllocationBytes = 128 * 1024;
+/// No drawing has a longer side, in design pixels.
+constexpr int kLargestPicture = 1024;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 screenSize;
@@ -88,6 +90,7 @@ GlRenderer::GlRenderer(engine::Engine& engine) : engine_(engine), fonts_(engine.
     // freed; left alone, the allocator raises the threshold and each decoding thread keeps what it has used.
     mallopt(M_MMAP_THRESHOLD, kLargeAllocationBytes);
 
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
     glUseProgram(program_);
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -107,9 +110,13 @@ GlRenderer::~GlRenderer()
 void GlRenderer::drawFrame()
 {
     const engine::Letterbox& letterbox = engine_.letterbox();
-    if (const std::pair needed{engine_.sceneName(), letterbox.scale()}; needed != batcherMadeFor_) {
-        batcher_.emplace(engine_.assets(), fonts_, letterbox.scale() > 1 ? 2 : 1);
+    const int density = letterbox.scale() > 1 && largestTexture_ >= 2 * kLargestPicture ? 2 : 1;
+    if (const std::pair needed{engine_.sceneName(), density}; needed != batcherMadeFor_) {
+        batcher_.emplace(engine_.assets(), fonts_, density, largestTexture_);
         batcherMadeFor_ = needed;
+    }
+    if (std::exchange(glyphScale_, letterbox.scale()) != letterbox.scale()) {
+        batcher_->dropGlyphs();
     }
     const engine::DrawList& list = engine_.draw();
     batcher_->build(list);

@@ -26,9 +26,11 @@ private:
 
     engine::Engine& engine_;
     Fonts fonts_;
-    /// Made anew for each scene and screen size, so that only what they need is in memory.
+    /// Made anew for each scene and density, so that only what they need is in memory.
     std::optional<Batcher> batcher_;
-    std::pair<std::string, float> batcherMadeFor_;
+    std::pair<std::string, int> batcherMadeFor_;
+    float glyphScale_ = 0;
+    int largestTexture_ = 0;
     unsigned program_ = 0;
     unsigned buffer_ = 0;
 };
