@@ -19,6 +19,7 @@ int play(const app::Options& given)
     desktop::Speakers speakers;
     std::optional<app::Application> application{std::in_place, options, host, speakers};
     desktop::Window window{desktop::Window::Kind::Desktop, app::kTitle, options.size};
+    window.setIcon(application->engine().assets().pictureFile("app_icon", 1));
     speakers.open();
     desktop::runMainLoop(application->engine(), window, options.frames);
     application.reset();

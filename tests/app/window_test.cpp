@@ -34,12 +34,18 @@ protected:
         server_.finish();
     }
 
-    void launch(const std::string& soundDriver)
+    void startWith(const std::string& variable, const std::string& scene = "Loading")
     {
-        process.emplace(test::Process::Setup{
-            .command = {test::builtProgram("orchard-glow"), "--data-dir", player.folder(), "--seed", "1"},
-            .environment = {"DISPLAY=" + displayName_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=" + soundDriver,
-                            "SDL_DISKAUDIOFILE=" + recording, "ASAN_OPTIONS=detect_leaks=0"}});
+        process.emplace(test::Process::Setup{.command = {test::builtProgram("orchard-glow"), "--data-dir",
+                                                         player.folder(), "--seed", "1", "--scene", scene},
+                                             .environment = {"DISPLAY=" + displayName_, "SDL_VIDEODRIVER=x11",
+                                                             "SDL_DISKAUDIOFILE=" + recording,
+                                                             "ASAN_OPTIONS=detect_leaks=0", variable}});
+    }
+
+    void launch(const std::string& soundDriver, const std::string& scene)
+    {
+        startWith("SDL_AUDIODRIVER=" + soundDriver, scene);
         ASSERT_TRUE(eventually([&] { return logged("bonusIconID") > 0; })) << "the slot scene never opened";
         window = xdotool({"search", "--onlyvisible", "--name", app::kTitle}).at(0);
     }
@@ -69,6 +75,16 @@ protected:
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_.get(), "WM_DELETE_WINDOW", False));
         XSendEvent(display_.get(), event.xclient.window, False, NoEventMask, &event);
         XFlush(display_.get());
+    }
+
+    bool hasIcon()
+    {
+        int count = 0;
+        Atom* properties = XListProperties(display_.get(), std::stoul(window), &count);
+        const Atom icon = XInternAtom(display_.get(), "_NET_WM_ICON", False);
+        const bool found = std::count(properties, properties + count, icon) > 0;
+        XFree(properties);
+        return found;
     }
 
     std::size_t coloursIn(engine::Rect area)
@@ -120,8 +136,9 @@ private:
 
 TEST_F(RealWindow, PlaysASpinThatIsSeenAndHeardAndSavesWhenClosed)
 {
-    ASSERT_NO_FATAL_FAILURE(launch("disk"));
+    ASSERT_NO_FATAL_FAILURE(launch("disk", "Plumtide"));  // only the first scene takes a click at once
     EXPECT_TRUE(eventually([&] { return coloursIn({0, 0, 480, 800}) > 5000; }));
+    EXPECT_TRUE(hasIcon());
 
     constexpr engine::Vec2 kWide{1200, 600};
     click(placeOf("IncreaseBet", engine::kDesignSize));
@@ -150,8 +167,8 @@ TEST_F(RealWindow, PlaysASpinThatIsSeenAndHeardAndSavesWhenClosed)
 
 TEST_F(RealWindow, PausesWhileHiddenAndQuitsOnASignalWithoutASoundDevice)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        ASSERT_NO_FATAL_FAILURE(launch("none"));
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        ASSERT_NO_FATAL_FAILURE(launch("none", "Loading"));
         xdotool({"windowunmap", window});
         ASSERT_TRUE(eventually([&] { return logged("User on pause True") == 1; }));
         if (signal == SIGINT) {
@@ -162,6 +179,16 @@ TEST_F(RealWindow, PausesWhileHiddenAndQuitsOnASignalWithoutASoundDevice)
         EXPECT_EQ(process->finish(), 0);
         EXPECT_EQ(logged("User prefs saved"), 2);
         EXPECT_EQ(logged("no sound device"), 1);
+    }
+}
+
+TEST_F(RealWindow, ABrokenGraphicsDriverIsSaidInOneLine)
+{
+    for (const char* breakage : {"LIBGL_DRIVERS_PATH=/nonexistent", "LIBGL_ALWAYS_INDIRECT=1"}) {
+        startWith(breakage);
+        ASSERT_TRUE(eventually([&] { return logged("") > 0; }));
+        ASSERT_THAT(process->log(), testing::ElementsAre(testing::HasSubstr("OpenGL ES 2 is not available")));
+        EXPECT_EQ(process->finish(), 1);
     }
 }
 

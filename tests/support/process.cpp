@@ -41,6 +41,7 @@ Process::Process(const Setup& setup)
     if (id_ != 0) {
         return;
     }
+    std::signal(SIGHUP, SIG_DFL);  // in case the tests run under nohup
     for (std::string& variable : variables) {
         putenv(variable.data());
     }

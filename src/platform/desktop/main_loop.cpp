@@ -101,9 +101,14 @@ void pumpEvents(engine::Engine& engine, const Window& window)
 
 void catchQuitSignals()
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        std::signal(signal, [](int /*signal*/) { quitSignalled = true; });
+    const auto quit = [](int /*signal*/) { quitSignalled = true; };
+    std::signal(SIGINT, quit);
+    std::signal(SIGTERM, quit);
+    if (std::signal(SIGHUP, quit) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);  // as nohup has asked
     }
+    // A closing terminal also ends whatever the log is piped to, and the quit steps log before they save.
+    std::signal(SIGPIPE, [](int /*signal*/) {});
 }
 
 void runMainLoop(engine::Engine& engine, Window& window, std::optional<int> frameLimit)

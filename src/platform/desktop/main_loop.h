@@ -5,7 +5,7 @@
 
 namespace desktop {
 
-/// From now on SIGINT and SIGTERM end the main loop as closing the window does.
+/// From now on SIGINT, SIGTERM and SIGHUP end the main loop as closing the window does.
 void catchQuitSignals();
 
 /// Plays in the window until the game or the player quits, or `frameLimit` frames have been shown, and then

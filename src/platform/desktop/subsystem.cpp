@@ -1,8 +1,12 @@
 #include "platform/desktop/subsystem.h"
 
+#include "platform/engine/log.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 namespace desktop {
 
@@ -20,8 +24,11 @@ Subsystem::~Subsystem()
     }
 }
 
-MutedStandardError::MutedStandardError() : original_(dup(STDERR_FILENO))
+MutedStandardError::MutedStandardError(std::string lastWords)
+    : original_(dup(STDERR_FILENO)), lastWords_(std::move(lastWords))
 {
+    [[maybe_unused]] static const int registeredOnce = std::atexit(explainExit);
+    current_ = this;
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     dup2(nowhere, STDERR_FILENO);
     close(nowhere);
@@ -31,6 +38,15 @@ MutedStandardError::~MutedStandardError()
 {
     dup2(original_, STDERR_FILENO);
     close(original_);
+    current_ = nullptr;
+}
+
+void MutedStandardError::explainExit()
+{
+    if (current_ != nullptr && !current_->lastWords_.empty()) {
+        dup2(current_->original_, STDERR_FILENO);
+        engine::logError(current_->lastWords_);
+    }
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace desktop {
 
@@ -20,16 +21,22 @@ private:
 };
 
 /// Mutes standard error while it lives. The system's display and sound libraries print a page of their own
-/// for each device that is not there, and the game says the same in one line.
+/// for each device that is not there, and the game says the same in one line. One at a time.
 class MutedStandardError {
 public:
-    MutedStandardError();
+    /// Some of those libraries end the process when they fail. If one does, `lastWords` is the game's error line.
+    explicit MutedStandardError(std::string lastWords = {});
     MutedStandardError(const MutedStandardError&) = delete;
     MutedStandardError& operator=(const MutedStandardError&) = delete;
     ~MutedStandardError();
 
 private:
+    static void explainExit();
+
+    static inline const MutedStandardError* current_ = nullptr;
+
     int original_;
+    std::string lastWords_;
 };
 
 }  // namespace desktop

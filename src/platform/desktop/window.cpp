@@ -1,8 +1,10 @@
 #include "platform/desktop/window.h"
 
+#include "platform/engine/assets.h"
 #include "platform/engine/log.h"
 
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <algorithm>
 
@@ -63,7 +65,8 @@ Window::Window(Kind kind, const std::string& title, std::optional<Vec2> size)
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    const MutedStandardError muted;
+    const std::string noGraphics = "OpenGL ES 2 is not available: ";
+    const MutedStandardError muted{noGraphics + "the display refused it. Check the graphics driver."};
     const glm::ivec2 points = size.value_or(sizeForDesktop());
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -71,10 +74,26 @@ Window::Window(Kind kind, const std::string& title, std::optional<Vec2> size)
         context_.reset(SDL_GL_CreateContext(window_.get()));
     }
     if (!context_) {
-        throw engine::FatalError(std::string{"OpenGL ES 2 is not available: "} + SDL_GetError());
+        throw engine::FatalError(noGraphics + SDL_GetError());
     }
     const glm::ivec2 smallest = glm::min(points, kSmallestSize);
     SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+}
+
+void Window::setIcon(const std::string& pngFile)
+{
+    // Not by way of a Bitmap, since the system wants colours that are not premultiplied.
+    constexpr int kChannels = 4;
+    glm::ivec2 size{0};
+    stbi_uc* pixels = stbi_load(pngFile.c_str(), &size.x, &size.y, nullptr, kChannels);
+    if (pixels == nullptr) {
+        engine::missingAsset(pngFile);
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 8 * kChannels, size.x * kChannels,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+    stbi_image_free(pixels);
 }
 
 Vec2 Window::pixelSize() const

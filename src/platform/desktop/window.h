@@ -19,6 +19,8 @@ public:
     /// Without a size it takes the design's, or less on a small desktop.
     Window(Kind kind, const std::string& title, std::optional<engine::Vec2> size);
 
+    void setIcon(const std::string& pngFile);
+
     /// In real pixels, of which a high-density display has several to a point.
     engine::Vec2 pixelSize() const;
     /// Takes the points in which the system reports the mouse to real pixels.
