@@ -117,6 +117,7 @@ TEST_F(Bonuses, ThePanelComesAfter30PressesAndADroppedBonusLocksNothing)
     machine.tempScatter = 1;
     test::spinTo(game, kThreeApples);
     game->wait(4);
+    EXPECT_TRUE(profile.bonusSpinDue);
     machine.BonusSpinWin();  // in the middle of the chests
     EXPECT_EQ(profile.bonusGame, static_cast<int>(BonusKind::Wheel));
     EXPECT_EQ(profile.counterBonus, 0);
